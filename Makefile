@@ -1,0 +1,48 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install the Debian packages that are missing, configure and build first.
+
+BUILD      ?= build
+TYPE       ?= RelWithDebInfo
+QV_WERROR  ?= OFF
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
+
+.PHONY: all deps configure build run test test-unit format format-check lint bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DQV_WERROR=$(QV_WERROR) $(CMAKE_ARGS)
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DQV_WERROR=$(QV_WERROR) $(CMAKE_ARGS)
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@bash scripts/run.sh $(BUILD)/bin/qorvane
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+SOURCES = $(shell git ls-files '*.cpp' '*.h' '*.hpp' 2>/dev/null)
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check:
+	@clang-format --dry-run --Werror $(SOURCES) && echo "format: clean"
+
+lint: configure
+	run-clang-tidy -quiet -p $(BUILD) $(filter %.cpp,$(SOURCES)) 2>/dev/null || \
+	  clang-tidy -p $(BUILD) $(filter %.cpp,$(SOURCES))
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf $(BUILD)
