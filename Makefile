@@ -7,7 +7,7 @@ QV_WERROR  ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-unit format format-check lint bench clean
+.PHONY: all deps configure build run test test-main test-asan format format-check lint bench clean
 
 all: build
 
@@ -26,8 +26,21 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD)/bin/qorvane
 
-test: build
+# Every test of the normal build, then the unit and dialog tests again in a
+# second build with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: test-main test-asan
+
+test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+ASAN_BUILD ?= build-asan
+test-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_BENCH=OFF -DQV_WERROR=$(QV_WERROR) $(CMAKE_ARGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE e2e
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' '*.hpp' 2>/dev/null)
 
