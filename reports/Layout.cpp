@@ -1,0 +1,143 @@
+// Layout.cpp - scaling the report and list layouts to a drawing area.
+#include "reports/Layout.h"
+
+#include "reports/PainterHooks.h"
+
+#include <cmath>
+#include <limits>
+
+Layout LAYOUT;
+
+namespace {
+
+std::int16_t round_to_int16(double value) {
+    const double r = std::round(value); // halves away from zero
+    if (!(r == r)) {
+        return 0;
+    }
+    if (r > std::numeric_limits<std::int16_t>::max()) {
+        return std::numeric_limits<std::int16_t>::max();
+    }
+    if (r < std::numeric_limits<std::int16_t>::min()) {
+        return std::numeric_limits<std::int16_t>::min();
+    }
+    return static_cast<std::int16_t>(r);
+}
+
+std::int16_t font_height(double ref, int w, int h, int above, int becomes) {
+    const double mean = (static_cast<double>(SCALEY(ref, h)) + static_cast<double>(SCALEX(ref, w))) / 2.0;
+    std::int16_t height = round_to_int16(mean);
+    if (height > above) {
+        height = static_cast<std::int16_t>(becomes);
+    }
+    return height;
+}
+
+void measure_client(int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (const auto& hook = painter_hooks().client_size) {
+        hook(width, height);
+    }
+}
+
+} // namespace
+
+std::int16_t SCALEX(double ref, double size) {
+    return round_to_int16(ref * size / 640.0);
+}
+
+std::int16_t SCALEY(double ref, double size) {
+    return round_to_int16(ref * size / 480.0);
+}
+
+void SCALEREPORTS(int w, int h) {
+    Layout& l = LAYOUT;
+    l.YTOP30 = SCALEY(130, h);
+    l.YBOT30 = SCALEY(330, h);
+    l.YSP = SCALEY(16, h);
+    l.SEPARATION = SCALEX(4, w);
+    l.XBOXLT = SCALEX(125, w);
+    l.YBOXTP = SCALEY(105, h);
+    l.XBOXRT = SCALEX(560, w);
+    l.YBOXBT = SCALEY(340, h);
+    l.YLINE = SCALEY(230, h);
+    l.YBOT = SCALEY(330, h);
+    l.DL1 = SCALEY(155, h);
+    l.DL2 = SCALEY(20, h);
+    l.XPLT1 = SCALEX(14, w);
+    l.XPLT2 = SCALEX(42, w);
+    l.FUD1 = SCALEX(5, w);
+    l.FUD2 = SCALEY(20, h);
+    l.FUD3 = SCALEY(8, h);
+    l.FUD4 = SCALEX(8, w);
+    l.FUD5 = SCALEX(10, w);
+    l.FUD6 = SCALEY(5, h);
+    for (int i = 1; i <= RXA_COUNT; ++i) {
+        l.RSX[i] = SCALEX(RXA[i], w);
+    }
+    for (int i = 1; i <= RYA_COUNT; ++i) {
+        l.RSY[i] = SCALEY(RYA[i], h);
+    }
+    l.FONT1 = font_height(14, w, h, 33, 28);
+    l.FONT2 = font_height(22, w, h, 40, 40);
+    l.FONT3 = font_height(18, w, h, 33, 33);
+}
+
+void SCALELISTS(int w, int h) {
+    Layout& l = LAYOUT;
+    for (int i = 1; i <= LXA_COUNT; ++i) {
+        l.LSX[i] = SCALEX(LXA[i], w);
+    }
+    for (int i = 1; i <= LYA_COUNT; ++i) {
+        l.LSY[i] = SCALEY(LYA[i], h);
+    }
+    l.LYSP = SCALEY(16, h);
+}
+
+void SCALEALL() {
+    int width = 0;
+    int height = 0;
+    measure_client(width, height);
+    Layout& l = LAYOUT;
+    l.MSX = l.INIT_MSX = static_cast<std::int16_t>(width);
+    l.MSY = l.INIT_MSY = static_cast<std::int16_t>(height);
+    SCALEREPORTS(l.MSX, l.MSY);
+    SCALELISTS(l.MSX, l.MSY);
+    l.SCALINGDONE = true;
+}
+
+void SCALEFORPAINT(std::int16_t report_selected) {
+    Layout& l = LAYOUT;
+    if (!l.SCALINGDONE) {
+        SCALEALL();
+    }
+    if (l.AUTOSCALE && report_selected < 5) {
+        int width = 0;
+        int height = 0;
+        measure_client(width, height);
+        if (width != l.MSX || height != l.MSY) {
+            l.MSX = static_cast<std::int16_t>(width);
+            l.MSY = static_cast<std::int16_t>(height);
+            SCALEREPORTS(l.MSX, l.MSY);
+        }
+    }
+}
+
+void SCALEFORPAGE(int page_width) {
+    if (!LAYOUT.SCALINGDONE) {
+        SCALEALL();
+    }
+    const int h = static_cast<int>(std::lround(page_width * 3.0 / 4.0));
+    SCALEREPORTS(page_width, h);
+    SCALELISTS(page_width, h);
+}
+
+void RESTORESCREENLAYOUT() {
+    SCALEREPORTS(LAYOUT.MSX, LAYOUT.MSY);
+    SCALELISTS(LAYOUT.INIT_MSX, LAYOUT.INIT_MSY);
+}
+
+void RESETLAYOUT() {
+    LAYOUT = Layout{};
+}

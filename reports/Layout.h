@@ -1,0 +1,100 @@
+// Layout.h - the layout of the reports and item lists: the reference tables
+// in units of a 640 x 480 drawing area, their scaled forms in device units,
+// the scaled single values, the font heights and the scaling flags. One
+// program-wide instance, LAYOUT, touched only from the user-interface thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The reference tables, numbered from 1 (slot 0 is unused).
+inline constexpr std::array<double, 29> RXA = {0,   230, 190, 320, 430, 400, 410, 420, 310, 520,
+                                               560, 460, 10,  75,  325, 165, 100, 60,  20,  460,
+                                               25,  40,  50,  335, 135, 65,  620, 49,  570};
+inline constexpr std::array<double, 18> RYA = {0,   40,  25,  33,  5,   70,  90,  110, 120,
+                                               145, 165, 130, 190, 140, 185, 234, 218, 105};
+inline constexpr std::array<double, 14> LXA = {0,  310, 460, 20,  200, 400, 600,
+                                               30, 80,  210, 300, 500, 90,  260};
+inline constexpr std::array<double, 6> LYA = {0, 10, 30, 46, 76, 92};
+
+// Number of entries of each reference table in use.
+inline constexpr int RXA_COUNT = 28;
+inline constexpr int RYA_COUNT = 17;
+inline constexpr int LXA_COUNT = 13;
+inline constexpr int LYA_COUNT = 5;
+
+struct Layout {
+    // Scaled tables, numbered from 1 like the reference tables.
+    std::array<std::int16_t, 41> RSX{};
+    std::array<std::int16_t, 26> RSY{};
+    std::array<std::int16_t, 15> LSX{};
+    std::array<std::int16_t, 15> LSY{};
+
+    // Scaled report values.
+    std::int16_t YTOP30 = 0;
+    std::int16_t YBOT30 = 0;
+    std::int16_t YSP = 0;
+    std::int16_t SEPARATION = 0;
+    std::int16_t XBOXLT = 0;
+    std::int16_t YBOXTP = 0;
+    std::int16_t XBOXRT = 0;
+    std::int16_t YBOXBT = 0;
+    std::int16_t YLINE = 0;
+    std::int16_t YBOT = 0;
+    std::int16_t DL1 = 0;
+    std::int16_t DL2 = 0;
+    std::int16_t XPLT1 = 0;
+    std::int16_t XPLT2 = 0;
+    std::int16_t FUD1 = 0;
+    std::int16_t FUD2 = 0;
+    std::int16_t FUD3 = 0;
+    std::int16_t FUD4 = 0;
+    std::int16_t FUD5 = 0;
+    std::int16_t FUD6 = 0;
+
+    // Scaled list value.
+    std::int16_t LYSP = 0;
+
+    // Font heights (character-cell heights in device units).
+    std::int16_t FONT1 = 0;
+    std::int16_t FONT2 = 0;
+    std::int16_t FONT3 = 0;
+
+    // Sizes and flags.
+    std::int16_t MSX = 0;
+    std::int16_t MSY = 0;
+    std::int16_t INIT_MSX = 0;
+    std::int16_t INIT_MSY = 0;
+    bool SCALINGDONE = false;
+    bool AUTOSCALE = false;
+};
+
+// The program's layout.
+extern Layout LAYOUT;
+
+// Ref x Size / 640 and Ref x Size / 480, rounded to the nearest integer with
+// halves away from zero. Results beyond the 16-bit range are clamped to it.
+std::int16_t SCALEX(double ref, double size);
+std::int16_t SCALEY(double ref, double size);
+
+// Fill the report values, or the list values, for a drawing area W x H.
+void SCALEREPORTS(int w, int h);
+void SCALELISTS(int w, int h);
+
+// Measure the main window's client area (through the painter hooks) and scale
+// both layouts for it.
+void SCALEALL();
+
+// The paint handler's scaling: SCALEALL when no scaling was done yet; then,
+// with auto scaling on and a report (or nothing) selected, the reports follow
+// the client size when it changed.
+void SCALEFORPAINT(std::int16_t report_selected);
+
+// Printing: scale both layouts for a page of the given horizontal resolution
+// (height = width x 3 / 4), and restore the screen layouts afterwards.
+void SCALEFORPAGE(int page_width);
+void RESTORESCREENLAYOUT();
+
+// Back to the start-up state: every scaled value 0, no scaling done, no auto
+// scaling.
+void RESETLAYOUT();

@@ -1,0 +1,291 @@
+// LayoutTest.cpp - scaling the report and list layouts to client areas and
+// printer pages.
+#include "reports/Layout.h"
+#include "reports/PainterHooks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeWindow {
+    int width = 640;
+    int height = 480;
+};
+
+class LayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RESETLAYOUT();
+        PainterHooks hooks;
+        hooks.client_size = [this](int& w, int& h) {
+            w = m_window.width;
+            h = m_window.height;
+        };
+        install_painter_hooks(hooks);
+    }
+    void TearDown() override { install_painter_hooks({}); }
+
+    void scale_window(int w, int h) {
+        m_window = {w, h};
+        SCALEALL();
+    }
+
+    FakeWindow m_window;
+};
+
+TEST_F(LayoutTest, RoundsHalvesAwayFromZero) {
+    EXPECT_EQ(SCALEX(230, 800), 288); // 287.5
+    EXPECT_EQ(SCALEY(33, 600), 41);   // 41.25
+    EXPECT_EQ(SCALEX(1, 320), 1);     // 0.5
+    EXPECT_EQ(SCALEX(1, 319), 0);     // 0.498
+    EXPECT_EQ(SCALEY(1, 240), 1);     // 0.5
+    EXPECT_EQ(SCALEX(-1, 320), -1);   // -0.5
+}
+
+TEST_F(LayoutTest, OutOfRangeResultsAreClamped) {
+    EXPECT_EQ(SCALEX(640, 100000), 32767);
+    EXPECT_EQ(SCALEX(-640, 100000), -32768);
+}
+
+TEST_F(LayoutTest, ReferenceSizeGivesReferenceValues) {
+    scale_window(640, 480);
+    for (int i = 1; i <= RXA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.RSX[i], RXA[i]) << "RSX " << i;
+    }
+    for (int i = 1; i <= RYA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.RSY[i], RYA[i]) << "RSY " << i;
+    }
+    for (int i = 1; i <= LXA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.LSX[i], LXA[i]) << "LSX " << i;
+    }
+    for (int i = 1; i <= LYA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.LSY[i], LYA[i]) << "LSY " << i;
+    }
+    const Layout& l = LAYOUT;
+    const struct {
+        const char* name;
+        int value;
+        int expected;
+    } values[] = {
+        {"YTOP30", l.YTOP30, 130},
+        {"YBOT30", l.YBOT30, 330},
+        {"YSP", l.YSP, 16},
+        {"SEPARATION", l.SEPARATION, 4},
+        {"XBOXLT", l.XBOXLT, 125},
+        {"YBOXTP", l.YBOXTP, 105},
+        {"XBOXRT", l.XBOXRT, 560},
+        {"YBOXBT", l.YBOXBT, 340},
+        {"YLINE", l.YLINE, 230},
+        {"YBOT", l.YBOT, 330},
+        {"DL1", l.DL1, 155},
+        {"DL2", l.DL2, 20},
+        {"XPLT1", l.XPLT1, 14},
+        {"XPLT2", l.XPLT2, 42},
+        {"FUD1", l.FUD1, 5},
+        {"FUD2", l.FUD2, 20},
+        {"FUD3", l.FUD3, 8},
+        {"FUD4", l.FUD4, 8},
+        {"FUD5", l.FUD5, 10},
+        {"FUD6", l.FUD6, 5},
+        {"LYSP", l.LYSP, 16},
+        {"FONT1", l.FONT1, 14},
+        {"FONT2", l.FONT2, 22},
+        {"FONT3", l.FONT3, 18},
+        {"MSX", l.MSX, 640},
+        {"MSY", l.MSY, 480},
+        {"INIT_MSX", l.INIT_MSX, 640},
+        {"INIT_MSY", l.INIT_MSY, 480},
+    };
+    for (const auto& v : values) {
+        EXPECT_EQ(v.value, v.expected) << v.name;
+    }
+    EXPECT_TRUE(l.SCALINGDONE);
+}
+
+TEST_F(LayoutTest, Window800x600) {
+    scale_window(800, 600);
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+    EXPECT_EQ(LAYOUT.RSY[3], 41);
+    EXPECT_EQ(LAYOUT.YSP, 20);
+    EXPECT_EQ(LAYOUT.XBOXLT, 156); // 156.25
+    EXPECT_EQ(LAYOUT.XBOXRT, 700);
+    EXPECT_EQ(LAYOUT.LSX[7], 38); // 37.5
+    EXPECT_EQ(LAYOUT.LYSP, 20);
+    EXPECT_EQ(LAYOUT.FONT1, 18); // (18 + 18) / 2 = 17.5 -> 18
+    EXPECT_EQ(LAYOUT.FONT2, 28); // 27.5 -> 28 each
+    EXPECT_EQ(LAYOUT.FONT3, 23); // 22.5 -> 23 each
+}
+
+TEST_F(LayoutTest, FontMeanOfOddSumRoundsUp) {
+    // Width 700 and height 480: FONT1 = (14 + 15) / 2 = 14.5 -> 15.
+    scale_window(700, 480);
+    EXPECT_EQ(LAYOUT.FONT1, 15);
+}
+
+TEST_F(LayoutTest, FontLimitsAt1600x1200) {
+    scale_window(1600, 1200);
+    // Means 35, 55 and 45.
+    EXPECT_EQ(LAYOUT.FONT1, 28);
+    EXPECT_EQ(LAYOUT.FONT2, 40);
+    EXPECT_EQ(LAYOUT.FONT3, 33);
+    scale_window(1200, 900); // 41 and 34
+    EXPECT_EQ(LAYOUT.FONT2, 40);
+    EXPECT_EQ(LAYOUT.FONT3, 33);
+    EXPECT_EQ(LAYOUT.FONT1, 26); // 26.25 each: below its limit
+}
+
+TEST_F(LayoutTest, FontLimitsApplyOnlyAboveThreshold) {
+    // 1508 x 1131: both scaled heights of FONT1 are 33, the mean 33 stays.
+    scale_window(1508, 1131);
+    EXPECT_EQ(LAYOUT.FONT1, 33);
+    // 1509 x 1160: 33 and 34, the mean 33.5 rounds to 34, above the limit.
+    scale_window(1509, 1160);
+    EXPECT_EQ(LAYOUT.FONT1, 28);
+    // FONT2 at 40 stays, at 41 is limited to 40; FONT3 the same at 33.
+    scale_window(1164, 873);
+    EXPECT_EQ(LAYOUT.FONT2, 40);
+    EXPECT_EQ(LAYOUT.FONT3, 33);
+}
+
+TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
+    scale_window(640, 480);
+    scale_window(0, 0);
+    for (int i = 1; i <= RXA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.RSX[i], 0);
+    }
+    for (int i = 1; i <= RYA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.RSY[i], 0);
+    }
+    for (int i = 1; i <= LXA_COUNT; ++i) {
+        EXPECT_EQ(LAYOUT.LSX[i], 0);
+    }
+    EXPECT_EQ(LAYOUT.XBOXRT, 0);
+    EXPECT_EQ(LAYOUT.YSP, 0);
+    EXPECT_EQ(LAYOUT.LYSP, 0);
+    EXPECT_EQ(LAYOUT.FONT1, 0);
+    EXPECT_EQ(LAYOUT.FONT2, 0);
+    EXPECT_EQ(LAYOUT.FONT3, 0);
+    EXPECT_TRUE(LAYOUT.SCALINGDONE);
+}
+
+TEST_F(LayoutTest, PrinterPageIsScaledAndScreenRestored) {
+    scale_window(800, 600);
+    const Layout screen = LAYOUT;
+    SCALEFORPAGE(2400);            // scaled as 2400 x 1800
+    EXPECT_EQ(LAYOUT.RSX[1], 863); // 862.5
+    EXPECT_EQ(LAYOUT.XBOXLT, SCALEX(125, 2400));
+    EXPECT_EQ(LAYOUT.YBOXBT, 1275);
+    EXPECT_EQ(LAYOUT.YSP, 60);
+    EXPECT_EQ(LAYOUT.LSY[3], SCALEY(46, 1800));
+    EXPECT_EQ(LAYOUT.LYSP, 60);
+    EXPECT_EQ(LAYOUT.FONT1, 28);
+    EXPECT_EQ(LAYOUT.FONT2, 40);
+    EXPECT_EQ(LAYOUT.FONT3, 33);
+    EXPECT_EQ(LAYOUT.MSX, 800); // the screen sizes are kept
+    RESTORESCREENLAYOUT();
+    EXPECT_EQ(LAYOUT.RSX, screen.RSX);
+    EXPECT_EQ(LAYOUT.RSY, screen.RSY);
+    EXPECT_EQ(LAYOUT.LSX, screen.LSX);
+    EXPECT_EQ(LAYOUT.LSY, screen.LSY);
+    EXPECT_EQ(LAYOUT.YSP, screen.YSP);
+    EXPECT_EQ(LAYOUT.LYSP, screen.LYSP);
+    EXPECT_EQ(LAYOUT.XBOXLT, screen.XBOXLT);
+    EXPECT_EQ(LAYOUT.FONT1, screen.FONT1);
+}
+
+TEST_F(LayoutTest, PrintingRestoresReportsToAutoScaledSizeAndListsToLastScaleAll) {
+    scale_window(640, 480);
+    LAYOUT.AUTOSCALE = true;
+    m_window = {800, 600};
+    SCALEFORPAINT(1); // reports follow to 800 x 600, lists stay at 640 x 480
+    SCALEFORPAGE(2400);
+    RESTORESCREENLAYOUT();
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+    EXPECT_EQ(LAYOUT.LSX[1], 310);
+}
+
+TEST_F(LayoutTest, PageScalingScalesFirstWhenNeverScaled) {
+    m_window = {800, 600};
+    SCALEFORPAGE(1000);
+    EXPECT_TRUE(LAYOUT.SCALINGDONE);
+    EXPECT_EQ(LAYOUT.MSX, 800);
+    EXPECT_EQ(LAYOUT.RSX[1], SCALEX(230, 1000));
+    EXPECT_EQ(LAYOUT.RSY[1], SCALEY(40, 750));
+    RESTORESCREENLAYOUT();
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+}
+
+TEST_F(LayoutTest, PageHeightRoundsHalvesUp) {
+    scale_window(640, 480);
+    SCALEFORPAGE(2402); // H = 1801.5 -> 1802
+    EXPECT_EQ(LAYOUT.RSY[15], SCALEY(234, 1802));
+}
+
+TEST_F(LayoutTest, FirstPaintScalesEverything) {
+    m_window = {800, 600};
+    SCALEFORPAINT(0);
+    EXPECT_TRUE(LAYOUT.SCALINGDONE);
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+    EXPECT_EQ(LAYOUT.LSX[1], 388); // 387.5
+}
+
+TEST_F(LayoutTest, WithoutAutoScalingAResizeKeepsTheOldPositions) {
+    scale_window(640, 480);
+    m_window = {800, 600};
+    SCALEFORPAINT(1);
+    EXPECT_EQ(LAYOUT.RSX[1], 230);
+    EXPECT_EQ(LAYOUT.MSX, 640);
+}
+
+TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
+    scale_window(640, 480);
+    LAYOUT.AUTOSCALE = true;
+    m_window = {800, 600};
+
+    SCALEFORPAINT(5); // a list is shown: nothing moves
+    EXPECT_EQ(LAYOUT.RSX[1], 230);
+    EXPECT_EQ(LAYOUT.LSX[1], 310);
+    EXPECT_EQ(LAYOUT.MSX, 640);
+
+    SCALEFORPAINT(2); // a report: the reports follow, the lists do not
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+    EXPECT_EQ(LAYOUT.MSX, 800);
+    EXPECT_EQ(LAYOUT.MSY, 600);
+    EXPECT_EQ(LAYOUT.LSX[1], 310);
+    EXPECT_EQ(LAYOUT.LYSP, 16);
+    EXPECT_EQ(LAYOUT.INIT_MSX, 640);
+    EXPECT_EQ(LAYOUT.INIT_MSY, 480);
+
+    SCALEFORPAINT(7); // back to a list after another resize: still the old list layout
+    m_window = {1024, 768};
+    SCALEFORPAINT(7);
+    EXPECT_EQ(LAYOUT.LSX[1], 310);
+    EXPECT_EQ(LAYOUT.RSX[1], 288);
+}
+
+TEST_F(LayoutTest, AutoScalingWithNothingSelectedRescalesReports) {
+    scale_window(640, 480);
+    LAYOUT.AUTOSCALE = true;
+    m_window = {640, 600}; // only the height changed
+    SCALEFORPAINT(0);
+    EXPECT_EQ(LAYOUT.RSY[1], 50);
+    EXPECT_EQ(LAYOUT.RSX[1], 230);
+}
+
+TEST_F(LayoutTest, ScaleAllFollowsTheWindowOfThatMoment) {
+    scale_window(640, 480);
+    m_window = {1024, 768};
+    SCALEALL();
+    EXPECT_EQ(LAYOUT.RSX[1], 368);
+    EXPECT_EQ(LAYOUT.LSX[1], 496);
+    EXPECT_EQ(LAYOUT.INIT_MSX, 1024);
+}
+
+TEST_F(LayoutTest, StartUpStateIsAllZero) {
+    EXPECT_FALSE(LAYOUT.SCALINGDONE);
+    EXPECT_FALSE(LAYOUT.AUTOSCALE);
+    EXPECT_EQ(LAYOUT.RSX[1], 0);
+    EXPECT_EQ(LAYOUT.FONT1, 0);
+}
+
+} // namespace
