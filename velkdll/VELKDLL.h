@@ -55,4 +55,9 @@ struct VelkExport {
 };
 // Returns the table and stores its length in *count.
 const VelkExport* VELK_EXPORT_TABLE(int* count);
+
+// The library's initialisation, called once by whoever loads it, before any
+// routine: answers 1 when the library is ready, 0 when the load must fail.
+// Not in the export table; found by name.
+int VELK_INIT(void);
 }
