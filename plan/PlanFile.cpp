@@ -1,0 +1,238 @@
+// PlanFile.cpp - the plan-file reader and writer.
+#include "plan/PlanFile.h"
+
+#include "plan/DeleteMarker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t record_size = sizeof(QRVREC);
+// 100 items and one header record.
+constexpr std::size_t max_records = MAXFILESIZE + 1;
+
+std::string quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
+
+std::string reason(int error) {
+    return std::strerror(error);
+}
+
+PlanFileResult refuse(const UiHooks& hooks, const std::string& path, const std::string& why) {
+    PlanFileResult result{PlanFileStatus::Refused, "The plan file " + quoted(path) + " was not opened: " +
+                                                       why + ". The plan in memory is unchanged."};
+    hooks.show_message(result.message, file_error_caption, MB_OK | MB_ICONEXCLAMATION);
+    return result;
+}
+
+// Reads the whole file, at most limit + 1 bytes so that an oversized file is
+// seen as one. Answers an errno value, 0 on success.
+int read_all(FileLayer& files, int fd, std::vector<std::uint8_t>& data, std::size_t limit) {
+    data.resize(limit + 1);
+    std::size_t got = 0;
+    while (got < data.size()) {
+        const ssize_t n = files.read_file(fd, data.data() + got, data.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    data.resize(got);
+    return 0;
+}
+
+// Writes every byte; answers an errno value, 0 on success.
+int write_all(FileLayer& files, int fd, const std::vector<std::uint8_t>& data) {
+    std::size_t put = 0;
+    while (put < data.size()) {
+        const ssize_t n = files.write_file(fd, data.data() + put, data.size() - put);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            return EIO;
+        }
+        put += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+std::string temporary_name(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+    const auto stamp =
+        static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return (target.parent_path() /
+            ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+             std::to_string(stamp % 1000000) + "-" + std::to_string(counter.fetch_add(1))))
+        .string();
+}
+
+// Writes data to a new file beside target, flushes it to disk and renames it
+// over target. Answers an errno value and the step that failed; the target is
+// untouched on failure.
+struct SaveError {
+    int error = 0;
+    const char* step = "";
+};
+
+SaveError save_replacing(FileLayer& files, const std::string& target, const std::vector<std::uint8_t>& data) {
+    const std::filesystem::path target_path(target);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporary_name(target_path);
+        fd = files.open_file(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            return {errno, "creating a file in its folder"};
+        }
+    }
+    if (fd < 0) {
+        return {EEXIST, "creating a file in its folder"};
+    }
+    const auto fail = [&](int error, const char* step) {
+        if (fd >= 0) {
+            files.close_file(fd);
+        }
+        files.remove_file(temp.c_str());
+        return SaveError{error, step};
+    };
+    if (const int error = write_all(files, fd, data); error != 0) {
+        return fail(error, "writing");
+    }
+    if (files.sync_file(fd) != 0) {
+        return fail(errno, "flushing to disk");
+    }
+    const int closed = files.close_file(fd);
+    fd = -1;
+    if (closed != 0) {
+        return fail(errno, "closing");
+    }
+    if (files.rename_file(temp.c_str(), target.c_str()) != 0) {
+        return fail(errno, "replacing the previous file");
+    }
+    return {};
+}
+
+} // namespace
+
+bool is_header_sentinel(const Real6& perchg) {
+    if (perchg.bytes[0] != header_sentinel.bytes[0] || perchg.negative() != header_sentinel.negative()) {
+        return false;
+    }
+    const std::uint64_t f = perchg.fraction();
+    const std::uint64_t s = header_sentinel.fraction();
+    return (f > s ? f - s : s - f) <= sentinel_tolerance;
+}
+
+PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks, FileLayer& files) {
+    const int fd = files.open_file(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        return refuse(hooks, path, reason(errno));
+    }
+    struct stat info {};
+    if (files.stat_file(fd, &info) != 0) {
+        const int error = errno;
+        files.close_file(fd);
+        return refuse(hooks, path, reason(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        files.close_file(fd);
+        return refuse(hooks, path, "it is not a regular file");
+    }
+    std::vector<std::uint8_t> data;
+    const int error = read_all(files, fd, data, max_records * record_size);
+    files.close_file(fd);
+    if (error != 0) {
+        return refuse(hooks, path, reason(error));
+    }
+    if (data.empty()) {
+        return refuse(hooks, path, "the file is empty");
+    }
+    if (data.size() > max_records * record_size) {
+        return refuse(hooks, path,
+                      "it holds more than " + std::to_string(MAXFILESIZE) +
+                          " items, more than a plan can have");
+    }
+    if (data.size() % record_size != 0) {
+        return refuse(hooks, path,
+                      "its size, " + std::to_string(data.size()) + " bytes, is not a whole number of " +
+                          std::to_string(record_size) + "-byte plan records");
+    }
+
+    // The whole file is good: it replaces the plan.
+    SETARRAY(plan, 1);
+    const std::size_t records = data.size() / record_size;
+    for (std::size_t k = 1; k <= records; ++k) {
+        std::memcpy(&plan.CURREC, data.data() + (k - 1) * record_size, record_size);
+        if (is_header_sentinel(plan.CURREC.PERCHG)) {
+            set_name_text(plan.PWNAME, name_text(plan.CURREC.ITEMNAME));
+            plan.BIRTHYEAR = plan.CURREC.STARTYEAR;
+        } else if (k <= static_cast<std::size_t>(MAXFILESIZE)) {
+            plan.DATALIST[k] = plan.CURREC;
+        }
+        // A record at position 101 that is no header lies beyond the plan's
+        // items (the count takes the last record for the header): not kept.
+    }
+    plan.READCOUNT = static_cast<std::int16_t>(records);
+    plan.CURRECORD = clamp_cursor(plan.READCOUNT);
+    plan.SESSIONCOUNT = static_cast<std::int16_t>(plan.READCOUNT - 1);
+    plan.ISDIRTY = false;
+    return {};
+}
+
+PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks, FileLayer& files) {
+    if (plan.SESSIONCOUNT < 1) {
+        PlanFileResult result{PlanFileStatus::NothingToSave, "Nothing to save. Operation ignored."};
+        hooks.show_message(result.message, "OOPS", MB_OK | MB_ICONEXCLAMATION);
+        hooks.call_disable_all();
+        return result;
+    }
+    const int count = std::min<int>(plan.SESSIONCOUNT, MAXFILESIZE);
+    std::vector<std::uint8_t> data;
+    data.reserve(static_cast<std::size_t>(count + 1) * record_size);
+    const auto append = [&data](const QRVREC& record) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
+        data.insert(data.end(), bytes, bytes + record_size);
+    };
+    for (int i = 1; i <= count; ++i) {
+        plan.CURREC = plan.DATALIST[static_cast<std::size_t>(i)];
+        if (!is_deleted_exact(plan.CURREC)) {
+            append(plan.CURREC);
+        }
+    }
+    // The header is built on the last slot's record, still in CURREC.
+    set_name_text(plan.CURREC.ITEMNAME, name_text(plan.PWNAME));
+    plan.CURREC.STARTYEAR = plan.BIRTHYEAR;
+    plan.CURREC.PERCHG = header_sentinel;
+    append(plan.CURREC);
+
+    if (const SaveError failure = save_replacing(files, path, data); failure.error != 0) {
+        PlanFileResult result{
+            PlanFileStatus::Failed,
+            "The plan could not be saved to " + quoted(path) + " (" + failure.step +
+                "): " + reason(failure.error) +
+                ". The file on disk was left as it was; the plan in memory is still unsaved."};
+        hooks.show_message(result.message, file_error_caption, MB_OK | MB_ICONEXCLAMATION);
+        return result;
+    }
+    plan.ISDIRTY = false;
+    return {};
+}

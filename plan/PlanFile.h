@@ -1,0 +1,53 @@
+// PlanFile.h - the plan file: a plain sequence of 34-byte plan records, the
+// items first and one header record last, recognised by its sentinel PERCHG.
+// READFILE and WRITEFILE move a plan between a file and the working plan.
+#pragma once
+
+#include "plan/FileLayer.h"
+#include "plan/PlanFileResult.h"
+#include "plan/Real6.h"
+#include "plan/UiHooks.h"
+#include "plan/WorkingPlan.h"
+
+#include <cstdint>
+#include <string>
+
+// The header's PERCHG: the six-byte real nearest -999.12.
+inline constexpr Real6 header_sentinel{{0x8A, 0x7B, 0x14, 0xAE, 0xC7, 0xF9}};
+
+// How far, in units of the fraction's last place, a PERCHG may lie from the
+// sentinel and still mark a header record: other software truncates -999.12
+// instead of rounding it (8A 7A 14 AE C7 F9), or reaches it by another chain
+// of decimal arithmetic. 16 units are about 3e-8, while the nearest value an
+// item can carry (its percentage is typed into five characters) is -999.
+constexpr std::uint64_t sentinel_tolerance = 16;
+
+// Whether a PERCHG marks a header record: same exponent and sign as the
+// sentinel, fraction within sentinel_tolerance of its fraction.
+[[nodiscard]] bool is_header_sentinel(const Real6& perchg);
+
+// Caption of the messages about plan files that cannot be read or saved.
+inline constexpr const char* file_error_caption = "File Error";
+
+// READFILE: reads the plan file at path into the plan. The whole file is read
+// and checked first; only a good file replaces the plan: SETARRAY from slot
+// 1, then every record to the slot of its position (never past slot 100),
+// header records to PWNAME and BIRTHYEAR (the last one wins), READCOUNT =
+// records read, SESSIONCOUNT = READCOUNT - 1, CURRECORD = READCOUNT kept
+// within 1..100, ISDIRTY = false.
+// Refused with a message naming the file and the reason, plan untouched: a
+// file that cannot be opened or read, is not a regular file, is empty, is not
+// a whole number of records, or has more records than 100 items and a header.
+PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks,
+                        FileLayer& files = system_file_layer());
+
+// WRITEFILE: saves the plan to the file at path: the items of slots 1 to
+// SESSIONCOUNT not marked deleted (exact test), then the header record built
+// in CURREC on the last slot. With no slots in use: "Nothing to save.
+// Operation ignored." (caption "OOPS"), DISABLEALL, no file touched.
+// The records go to a new file beside the target, are flushed to disk, and
+// the new file is renamed over the target; ISDIRTY is cleared only then. A
+// failure is reported with a message, leaves the previous file whole and
+// ISDIRTY as it was.
+PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks,
+                         FileLayer& files = system_file_layer());

@@ -1,0 +1,82 @@
+// Real6.cpp - conversions between the six-byte real and double.
+#include "plan/Real6.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int exponent_bias = 129;
+constexpr int fraction_bits = 39;
+constexpr std::uint64_t fraction_mask = (std::uint64_t{1} << fraction_bits) - 1;
+
+Real6 pack(unsigned exponent, std::uint64_t fraction, bool negative) {
+    Real6 r;
+    r.bytes[0] = static_cast<std::uint8_t>(exponent);
+    std::uint64_t field = fraction & fraction_mask;
+    if (negative) {
+        field |= std::uint64_t{1} << fraction_bits;
+    }
+    for (int i = 0; i < 5; ++i) {
+        r.bytes[static_cast<std::size_t>(1 + i)] = static_cast<std::uint8_t>(field >> (8 * i));
+    }
+    return r;
+}
+
+} // namespace
+
+std::uint64_t Real6::fraction() const {
+    std::uint64_t field = 0;
+    for (int i = 4; i >= 0; --i) {
+        field = (field << 8) | bytes[static_cast<std::size_t>(1 + i)];
+    }
+    return field & fraction_mask;
+}
+
+double Real6::to_double() const {
+    if (bytes[0] == 0) {
+        return 0.0;
+    }
+    // 1 + f / 2^39 has at most 40 significant bits: exact in a double, and so is
+    // the scaling by a power of two (the exponent range fits a double's).
+    const double mantissa = 1.0 + std::ldexp(static_cast<double>(fraction()), -fraction_bits);
+    const double magnitude = std::ldexp(mantissa, static_cast<int>(bytes[0]) - exponent_bias);
+    return negative() ? -magnitude : magnitude;
+}
+
+Real6 Real6::from_double(double value) {
+    if (std::isnan(value) || value == 0.0) {
+        return Real6{};
+    }
+    const bool neg = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) {
+        return pack(255, fraction_mask, neg);
+    }
+    // magnitude = m * 2^p with m in [0.5, 1), so magnitude = (2m) * 2^(p - 1)
+    // with 2m in [1, 2): exponent byte p - 1 + 129.
+    int p = 0;
+    const double m = std::frexp(magnitude, &p);
+    // The fraction of 2m as a 52-bit integer (exact: 2m - 1 has at most 52 bits).
+    const auto full = static_cast<std::uint64_t>(std::ldexp(2.0 * m - 1.0, 52));
+    constexpr int dropped = 52 - fraction_bits;
+    constexpr std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    std::uint64_t fraction = full >> dropped;
+    const std::uint64_t rest = full & ((std::uint64_t{1} << dropped) - 1);
+    if (rest > half || (rest == half && (fraction & 1) != 0)) {
+        ++fraction;
+    }
+    int exponent = p - 1 + exponent_bias;
+    if (fraction > fraction_mask) { // rounded up to the next power of two
+        fraction = 0;
+        ++exponent;
+    }
+    if (exponent < 1) {
+        // Below the smallest magnitude 2^-128: from 2^-129 up it lies nearer
+        // to 2^-128 than to 0 (or halfway), smaller values become 0.
+        return exponent == 0 ? pack(1, 0, neg) : Real6{};
+    }
+    if (exponent > 255) {
+        return pack(255, fraction_mask, neg);
+    }
+    return pack(static_cast<unsigned>(exponent), fraction, neg);
+}

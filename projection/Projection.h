@@ -1,0 +1,12 @@
+// Projection.h - CALCULATE: the thirty-year projection of the working plan.
+#pragma once
+
+#include "plan/UiHooks.h"
+#include "plan/WorkingPlan.h"
+#include "projection/ProjectionResults.h"
+
+// Projects slots 1 to SESSIONCOUNT of the plan over the thirty years from
+// YRS into results, then enables the plan commands, clears RECAL and
+// repaints. With no slots in use it only greys the plan commands (DISABLEALL)
+// and leaves every result, RECAL included, as it was.
+void CALCULATE(ProjectionResults& results, const WorkingPlan& plan, const UiHooks& hooks);
