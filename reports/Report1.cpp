@@ -1,0 +1,126 @@
+// Report1.cpp - Report 1: the thirty-year line chart of incomes and expenses
+// over a shaded box with a dollar scale, year and age labels, a legend and the
+// box of the four indicators.
+#include "commun1/COMMUN1.h"
+#include "projection/ProjectionResults.h"
+#include "reports/DrawText.h"
+#include "reports/Layout.h"
+#include "reports/Painter.h"
+#include "reports/ViewState.h"
+#include "reports/Views.h"
+
+#include <cmath>
+
+namespace {
+constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
+}
+
+void draw_report1(HDC dc, ViewLabels& labels) {
+    const Layout& l = LAYOUT;
+    const ProjectionResults& r = projection_results();
+    const std::string filename = painter_filename();
+
+    labels.year = working_plan().YRS;
+    labels.age = r.AGERPT;
+
+    double peak = std::fabs(r.INSUM[0]);
+    for (int j = 1; j < span_years; ++j) {
+        peak = std::fmax(peak, std::fabs(r.INSUM[j]));
+    }
+    for (int j = 0; j < span_years; ++j) {
+        peak = std::fmax(peak, std::fabs(r.EXSUM[j]));
+    }
+    if (peak == 0) {
+        peak = 1;
+    }
+    const double vertical_scale = (l.YBOT30 - l.YTOP30) / peak;
+    const double scale_step = peak / 6;
+
+    NAMEAGE(dc);
+    draw_text(dc, l.RSX[12], l.YBOXBT + 3 * l.YSP, "Note: Incomes & Expenses expressed in Dollars/Month.");
+    draw_text(dc, l.RSX[12], l.YBOXBT + 4 * l.YSP, "Filename: ");
+    draw_text(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename);
+
+    if (VIEW.VIDEO) {
+        set_color(dc, COLOR_GREEN);
+    }
+    draw_text(dc, l.RSX[3], l.YBOXBT + 4 * l.YSP, "+ - Incomes");
+    set_color(dc, COLOR_RED);
+    draw_text(dc, l.RSX[3], l.YBOXBT + 5 * l.YSP, ". - Expenses");
+    set_color(dc, COLOR_BLACK);
+
+    HBRUSH fill = CreateSolidBrush(CHART_FILL);
+    HGDIOBJ old_brush = fill != nullptr ? SelectObject(dc, fill) : nullptr;
+    Rectangle(dc, l.RSX[5], l.YBOXBT + l.RSX[20], l.RSX[10], l.YBOXBT + l.RSY[17]);
+    draw_text(dc, l.RSX[6], l.YBOXBT + 2 * l.YSP, "30 Year Indicator:");
+    draw_text(dc, l.RSX[6], l.YBOXBT + 3 * l.YSP, "1-10 Yr Indicator:");
+    draw_text(dc, l.RSX[6], l.YBOXBT + 4 * l.YSP, "2-10 Yr Indicator:");
+    draw_text(dc, l.RSX[6], l.YBOXBT + 5 * l.YSP, "3-10 Yr Indicator:");
+    Rectangle(dc, l.XBOXLT, l.YBOXTP, l.XBOXRT, l.YBOXBT);
+    if (fill != nullptr) {
+        SelectObject(dc, old_brush);
+        DeleteObject(fill);
+    }
+
+    COLORPLUSMINUS(dc, r.IND30, l.RSX[9], l.YBOXBT + 2 * l.YSP);
+    COLORPLUSMINUS(dc, r.IND1, l.RSX[9], l.YBOXBT + 3 * l.YSP);
+    COLORPLUSMINUS(dc, r.IND2, l.RSX[9], l.YBOXBT + 4 * l.YSP);
+    COLORPLUSMINUS(dc, r.IND3, l.RSX[9], l.YBOXBT + 5 * l.YSP);
+
+    RELEASEPAINTERFONT(dc);
+    ITALICS(dc);
+
+    CREATEPAINTERFONT(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
+    draw_text(dc, l.RSX[14], l.YBOXBT + l.RSY[2], "Age");
+
+    for (int k = 0; k <= 6; ++k) {
+        const int y = l.YBOT30 - k * l.RSY[3];
+        Rectangle(dc, l.XBOXLT - l.RSX[12], y - 1, l.XBOXLT - l.RSY[4], y);
+        Rectangle(dc, l.XBOXLT, y - 1, l.XBOXRT, y);
+        draw_real_int(dc, k * scale_step, l.XBOXLT - l.RSX[17], y - l.RSX[12]);
+    }
+
+    static constexpr char DOLLARS[] = "DOLLARS";
+    for (int i = 0; i < 7; ++i) {
+        draw_text(dc, l.XBOXLT - l.RSX[16], l.DL1 + i * l.DL2, std::string_view(&DOLLARS[i], 1));
+    }
+
+    int prev_x = 0;
+    int prev_income_y = 0;
+    int prev_expense_y = 0;
+    for (int j = 0; j < span_years; ++j) {
+        const int income_height = round_half_away(r.INSUM[j] * vertical_scale);
+        const int expense_height = round_half_away(r.EXSUM[j] * vertical_scale);
+        const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
+        const int income_y = l.YBOT30 - income_height;
+        const int expense_y = l.YBOT30 - expense_height;
+        COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, 0, static_cast<std::int16_t>(j), static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(income_y), static_cast<std::int16_t>(prev_x),
+                          static_cast<std::int16_t>(prev_income_y));
+        COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, 1, static_cast<std::int16_t>(j), static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(expense_y), static_cast<std::int16_t>(prev_x),
+                          static_cast<std::int16_t>(prev_expense_y));
+        set_color(dc, COLOR_BLACK);
+        draw_text(dc, x, l.YBOT30, "|");
+        prev_x = x;
+        prev_income_y = income_y;
+        prev_expense_y = expense_y;
+        if (j % 5 == 0 || j == 29) {
+            set_color(dc, COLOR_BLACK);
+            if (j == 29) {
+                --labels.year;
+                --labels.age;
+            }
+            draw_int(dc, labels.year, l.XBOXLT + j * l.XPLT1 - 1, l.YBOXTP - l.FUD2);
+            draw_int(dc, labels.age, l.XBOXLT - l.FUD4 + j * l.XPLT1, l.YBOXBT + l.FUD3);
+            if (j == 10 || j == 20) {
+                Rectangle(dc, x + 1, l.YBOXTP, x + 2, l.YBOXBT);
+            }
+            labels.year = static_cast<std::int16_t>(labels.year + 5);
+            labels.age = static_cast<std::int16_t>(labels.age + 5);
+        }
+    }
+
+    TITLE(dc, "Thirty Year Retirement Analysis - Report 1");
+}
