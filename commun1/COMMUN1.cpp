@@ -61,22 +61,27 @@ template <typename Function> void** slot_of(Function** pointer) {
     return reinterpret_cast<void**>(pointer);
 }
 
-const std::array<Import, 14> IMPORTS = {{
-    {2, "SETRADIOS", slot_of(&COMMUN1::SETRADIOS)},
-    {4, "SETTEXT", slot_of(&COMMUN1::SETTEXT)},
-    {5, "GETTEXT", slot_of(&COMMUN1::GETTEXT)},
-    {6, "SETCOMBO", slot_of(&COMMUN1::SETCOMBO)},
-    {7, "GETCOMBO", slot_of(&COMMUN1::GETCOMBO)},
-    {8, "SETCOLOR", slot_of(&COMMUN1::SETCOLOR)},
-    {9, "DISPLAYREALINT", slot_of(&COMMUN1::DISPLAYREALINT)},
-    {10, "DISPLAYREAL", slot_of(&COMMUN1::DISPLAYREAL)},
-    {11, "DISPLAYINT", slot_of(&COMMUN1::DISPLAYINT)},
-    {12, "DRAWPLOT", slot_of(&COMMUN1::DRAWPLOT)},
-    {13, "HISTOGRAM", slot_of(&COMMUN1::HISTOGRAM)},
-    {15, "DISPLAYDATE", slot_of(&COMMUN1::DISPLAYDATE)},
-    {17, "GETCURRENTYEAR", slot_of(&COMMUN1::GETCURRENTYEAR)},
-    {18, "DISPLAYTIME", slot_of(&COMMUN1::DISPLAYTIME)},
-}};
+// The 14 imports. Built on each call, not as a static table: binding runs
+// before the program's dynamic initialisation, so a table initialised there
+// would still be empty.
+std::array<Import, 14> imports() {
+    return {{
+        {2, "SETRADIOS", slot_of(&COMMUN1::SETRADIOS)},
+        {4, "SETTEXT", slot_of(&COMMUN1::SETTEXT)},
+        {5, "GETTEXT", slot_of(&COMMUN1::GETTEXT)},
+        {6, "SETCOMBO", slot_of(&COMMUN1::SETCOMBO)},
+        {7, "GETCOMBO", slot_of(&COMMUN1::GETCOMBO)},
+        {8, "SETCOLOR", slot_of(&COMMUN1::SETCOLOR)},
+        {9, "DISPLAYREALINT", slot_of(&COMMUN1::DISPLAYREALINT)},
+        {10, "DISPLAYREAL", slot_of(&COMMUN1::DISPLAYREAL)},
+        {11, "DISPLAYINT", slot_of(&COMMUN1::DISPLAYINT)},
+        {12, "DRAWPLOT", slot_of(&COMMUN1::DRAWPLOT)},
+        {13, "HISTOGRAM", slot_of(&COMMUN1::HISTOGRAM)},
+        {15, "DISPLAYDATE", slot_of(&COMMUN1::DISPLAYDATE)},
+        {17, "GETCURRENTYEAR", slot_of(&COMMUN1::GETCURRENTYEAR)},
+        {18, "DISPLAYTIME", slot_of(&COMMUN1::DISPLAYTIME)},
+    }};
+}
 
 void* g_library = nullptr;
 std::int16_t (*g_wep)(std::int16_t) = nullptr;
@@ -178,7 +183,7 @@ void bind() {
     if (table == nullptr) {
         count = 0;
     }
-    for (const Import& import : IMPORTS) {
+    for (const Import& import : imports()) {
         const VelkExport* entry = find_ordinal(table, count, import.ordinal);
         if (entry == nullptr || entry->address == nullptr) {
             refuse_start(program, "the support library " + path + " does not export ordinal " +
