@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 #include <dlfcn.h>
@@ -45,6 +46,22 @@ void FREECOMBOTEXT(char* text) {
 
 } // namespace COMMUN1
 
+// The program's declarations match the library's routines exactly.
+static_assert(std::is_same_v<decltype(COMMUN1::SETRADIOS), decltype(&::SETRADIOS)>);
+static_assert(std::is_same_v<decltype(COMMUN1::SETTEXT), decltype(&::SETTEXT)>);
+static_assert(std::is_same_v<decltype(COMMUN1::GETTEXT), decltype(&::GETTEXT)>);
+static_assert(std::is_same_v<decltype(COMMUN1::SETCOMBO), decltype(&::SETCOMBO)>);
+static_assert(std::is_same_v<decltype(COMMUN1::GETCOMBO), decltype(&::GETCOMBO)>);
+static_assert(std::is_same_v<decltype(COMMUN1::SETCOLOR), decltype(&::SETCOLOR)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYREALINT), decltype(&::DISPLAYREALINT)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYREAL), decltype(&::DISPLAYREAL)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYINT), decltype(&::DISPLAYINT)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DRAWPLOT), decltype(&::DRAWPLOT)>);
+static_assert(std::is_same_v<decltype(COMMUN1::HISTOGRAM), decltype(&::HISTOGRAM)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYDATE), decltype(&::DISPLAYDATE)>);
+static_assert(std::is_same_v<decltype(COMMUN1::GETCURRENTYEAR), decltype(&::GETCURRENTYEAR)>);
+static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYTIME), decltype(&::DISPLAYTIME)>);
+
 namespace {
 
 constexpr char LIBRARY_FILE[] = "libvelk.so";
@@ -54,11 +71,12 @@ constexpr std::int16_t WEP_FREE_DLL = 0;
 struct Import {
     std::uint16_t ordinal;
     const char* name; // for the message only
-    void** slot;
+    void (*assign)(void* address);
 };
 
-template <typename Function> void** slot_of(Function** pointer) {
-    return reinterpret_cast<void**>(pointer);
+// Stores an entry's address in one import, converted to its declared type.
+template <auto& Pointer> void assign(void* address) {
+    Pointer = reinterpret_cast<std::remove_reference_t<decltype(Pointer)>>(address);
 }
 
 // The 14 imports. Built on each call, not as a static table: binding runs
@@ -66,20 +84,20 @@ template <typename Function> void** slot_of(Function** pointer) {
 // would still be empty.
 std::array<Import, 14> imports() {
     return {{
-        {2, "SETRADIOS", slot_of(&COMMUN1::SETRADIOS)},
-        {4, "SETTEXT", slot_of(&COMMUN1::SETTEXT)},
-        {5, "GETTEXT", slot_of(&COMMUN1::GETTEXT)},
-        {6, "SETCOMBO", slot_of(&COMMUN1::SETCOMBO)},
-        {7, "GETCOMBO", slot_of(&COMMUN1::GETCOMBO)},
-        {8, "SETCOLOR", slot_of(&COMMUN1::SETCOLOR)},
-        {9, "DISPLAYREALINT", slot_of(&COMMUN1::DISPLAYREALINT)},
-        {10, "DISPLAYREAL", slot_of(&COMMUN1::DISPLAYREAL)},
-        {11, "DISPLAYINT", slot_of(&COMMUN1::DISPLAYINT)},
-        {12, "DRAWPLOT", slot_of(&COMMUN1::DRAWPLOT)},
-        {13, "HISTOGRAM", slot_of(&COMMUN1::HISTOGRAM)},
-        {15, "DISPLAYDATE", slot_of(&COMMUN1::DISPLAYDATE)},
-        {17, "GETCURRENTYEAR", slot_of(&COMMUN1::GETCURRENTYEAR)},
-        {18, "DISPLAYTIME", slot_of(&COMMUN1::DISPLAYTIME)},
+        {2, "SETRADIOS", assign<COMMUN1::SETRADIOS>},
+        {4, "SETTEXT", assign<COMMUN1::SETTEXT>},
+        {5, "GETTEXT", assign<COMMUN1::GETTEXT>},
+        {6, "SETCOMBO", assign<COMMUN1::SETCOMBO>},
+        {7, "GETCOMBO", assign<COMMUN1::GETCOMBO>},
+        {8, "SETCOLOR", assign<COMMUN1::SETCOLOR>},
+        {9, "DISPLAYREALINT", assign<COMMUN1::DISPLAYREALINT>},
+        {10, "DISPLAYREAL", assign<COMMUN1::DISPLAYREAL>},
+        {11, "DISPLAYINT", assign<COMMUN1::DISPLAYINT>},
+        {12, "DRAWPLOT", assign<COMMUN1::DRAWPLOT>},
+        {13, "HISTOGRAM", assign<COMMUN1::HISTOGRAM>},
+        {15, "DISPLAYDATE", assign<COMMUN1::DISPLAYDATE>},
+        {17, "GETCURRENTYEAR", assign<COMMUN1::GETCURRENTYEAR>},
+        {18, "DISPLAYTIME", assign<COMMUN1::DISPLAYTIME>},
     }};
 }
 
@@ -189,7 +207,7 @@ void bind() {
             refuse_start(program, "the support library " + path + " does not export ordinal " +
                                       std::to_string(import.ordinal) + " (" + import.name + ")");
         }
-        *import.slot = entry->address;
+        import.assign(entry->address);
     }
     const VelkExport* wep = find_ordinal(table, count, 19);
     if (wep != nullptr && wep->address != nullptr) {
