@@ -75,14 +75,20 @@ int write_all(FileLayer& files, int fd, const std::vector<std::uint8_t>& data) {
     return 0;
 }
 
+// ".<name>.tmp-<pid>-<stamp>-<n>" in the target's folder.
 std::string temporary_name(const std::filesystem::path& target) {
     static std::atomic<unsigned> counter{0};
     const auto stamp =
         static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return (target.parent_path() /
-            ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-             std::to_string(stamp % 1000000) + "-" + std::to_string(counter.fetch_add(1))))
-        .string();
+    std::string name(1, '.');
+    name.append(target.filename().string());
+    name.append(".tmp-");
+    name.append(std::to_string(::getpid()));
+    name.push_back('-');
+    name.append(std::to_string(stamp % 1000000));
+    name.push_back('-');
+    name.append(std::to_string(counter.fetch_add(1)));
+    return (target.parent_path() / name).string();
 }
 
 // Writes data to a new file beside target, flushes it to disk and renames it

@@ -1,6 +1,7 @@
 // Real6.cpp - conversions between the six-byte real and double.
 #include "plan/Real6.h"
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -36,11 +37,13 @@ double Real6::to_double() const {
     if (bytes[0] == 0) {
         return 0.0;
     }
-    // 1 + f / 2^39 has at most 40 significant bits: exact in a double, and so is
-    // the scaling by a power of two (the exponent range fits a double's).
-    const double mantissa = 1.0 + std::ldexp(static_cast<double>(fraction()), -fraction_bits);
-    const double magnitude = std::ldexp(mantissa, static_cast<int>(bytes[0]) - exponent_bias);
-    return negative() ? -magnitude : magnitude;
+    // 2^(e - 129) * (1 + f / 2^39) is a normal double whose biased exponent is
+    // e - 129 + 1023 and whose 52-bit fraction is f followed by 13 zero bits:
+    // assembled directly, exactly.
+    const std::uint64_t exponent = static_cast<std::uint64_t>(bytes[0]) - exponent_bias + 1023;
+    const std::uint64_t bits =
+        (negative() ? std::uint64_t{1} << 63 : 0) | (exponent << 52) | (fraction() << (52 - fraction_bits));
+    return std::bit_cast<double>(bits);
 }
 
 Real6 Real6::from_double(double value) {

@@ -8,13 +8,22 @@ WorkingPlan& working_plan() {
     return plan;
 }
 
+namespace {
+
+// 500.0 and 5.0 as six-byte reals, spelled out so that resetting the slots
+// costs no conversions.
+constexpr Real6 template_amount{{0x89, 0x00, 0x00, 0x00, 0x00, 0x7A}};
+constexpr Real6 template_change{{0x83, 0x00, 0x00, 0x00, 0x00, 0x20}};
+
+} // namespace
+
 void write_template_item(QRVREC& item, std::int16_t yrs) {
     item.ITEMNAME[0] = ' ';
     item.ITEMNAME[1] = '\0';
     item.STARTYEAR = yrs;
     item.NUMYEARS = 50;
-    item.STARTAMT = Real6::from_double(500.0);
-    item.PERCHG = Real6::from_double(5.0);
+    item.STARTAMT = template_amount;
+    item.PERCHG = template_change;
     item.IN_EXCODE = 1;
 }
 

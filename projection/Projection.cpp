@@ -47,9 +47,11 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
     if (e < 0) {
         row[0] = 0.0;
     }
+    // B[i][j] = B[i][j - 1] * g + B[i][j - 1], the previous year kept at hand.
+    double v = row[static_cast<std::size_t>(k)];
     for (int j = k + 1; j <= e; ++j) {
-        const double prev = row[static_cast<std::size_t>(j - 1)];
-        row[static_cast<std::size_t>(j)] = prev * g + prev;
+        v = v * g + v;
+        row[static_cast<std::size_t>(j)] = v;
     }
 }
 

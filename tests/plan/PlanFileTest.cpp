@@ -186,8 +186,8 @@ TEST_F(PlanFileTest, NothingToSaveShowsTheMessageGreysAndTouchesNoFile) {
 TEST_F(PlanFileTest, FullPlanOfAHundredItemsKeepsTheCursorOnSlot100) {
     std::vector<QRVREC> items;
     for (int i = 1; i <= 100; ++i) {
-        items.push_back(
-            make_item(("Item " + std::to_string(i)).c_str(), 2026 + i % 30, i, 10.0 * i, 0.5, i % 2));
+        items.push_back(make_item((std::string("Item ").append(std::to_string(i))).c_str(), 2026 + i % 30, i,
+                                  10.0 * i, 0.5, i % 2));
     }
     auto plan = plan_with(items);
     RecordingHooks ui;
@@ -205,7 +205,8 @@ TEST_F(PlanFileTest, ARecordAtPosition101ThatIsNoHeaderIsNotKept) {
     // 101 item records and no header: the count takes the last for the header.
     std::vector<QRVREC> records;
     for (int i = 1; i <= 101; ++i) {
-        records.push_back(make_item(("R" + std::to_string(i)).c_str(), 2026, 5, 1.0 * i, 0.0, true));
+        records.push_back(
+            make_item((std::string("R").append(std::to_string(i))).c_str(), 2026, 5, 1.0 * i, 0.0, true));
     }
     write_bytes(path("noheader.qrv"), file_of(records));
     auto plan = plan_with({});
