@@ -1,0 +1,33 @@
+// Help.cpp - the help requests: WinHelp checks a request and hands it to the
+// prompt seam, or straight to the help viewer when the real prompter is in force.
+#include "platform/help/Help.h"
+
+#include "platform/user/Prompter.h"
+
+BOOL WinHelp(HWND owner, const char* help_file, UINT command, DWORD data) {
+    switch (command) {
+    case HELP_CONTEXT:
+    case HELP_INDEX:
+        if (help_file == nullptr) {
+            return 0;
+        }
+        break;
+    case HELP_HELPONHELP:
+    case HELP_QUIT:
+        break;
+    default:
+        return 0;
+    }
+    HelpRequest request;
+    request.owner = owner;
+    request.help_file = help_file != nullptr ? help_file : "";
+    request.command = command;
+    request.data = command == HELP_CONTEXT ? data : 0;
+    Prompter& prompter = Prompter::current();
+    if (&prompter == &Prompter::real()) {
+        open_help_viewer(request);
+    } else {
+        prompter.help(request);
+    }
+    return 1;
+}
