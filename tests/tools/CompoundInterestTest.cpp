@@ -1,0 +1,164 @@
+// CompoundInterestTest.cpp - the compound interest tool's worked examples,
+// its checks with their substitutes, and the hand-over state.
+#include "tools/CompoundInterest.h"
+#include "tools/CompoundInterestState.h"
+#include "tools/ToolControls.h"
+
+#include "ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Boxes = std::vector<std::pair<std::string, std::string>>; // text, caption
+
+const std::pair<std::string, std::string> kRateBox{"Must be > 0 and < 100", "Annual Interest Rate Error"};
+const std::pair<std::string, std::string> kPayRateBox{"Must be > 0 and < 100", "Method Interest Rate Error"};
+const std::pair<std::string, std::string> kYearsBox{"Must be between 0 and 100", "Number of Years Error"};
+const std::pair<std::string, std::string> kPayYearsBox{"Must be between 1 and 99",
+                                                       "Method Number of Years Error"};
+const std::pair<std::string, std::string> kTotalBox{"Amount Exceeds Limit", "Total Amount Error"};
+const std::pair<std::string, std::string> kMonthlyBox{"Amount Exceeds Limit", "Monthly $ Amount Error"};
+
+struct CiRow {
+    const char* name;
+    CompoundInterestInput input;
+    Boxes boxes;
+    const char* total;   // field 104
+    const char* monthly; // field 109 and S109
+};
+
+CompoundInterestInput with(const char* amount, const char* rate, const char* years, const char* pay_years,
+                           const char* pay_rate, bool interest) {
+    return {amount, rate, years, pay_years, pay_rate, interest};
+}
+
+const CiRow kRows[] = {
+    {"initial_interest", with("10000", "5.0", "10", "5", "5.0", true), {}, "   16289", "    68"},
+    {"initial_annuity", with("10000", "5.0", "10", "5", "5.0", false), {}, "   16289", "   314"},
+    {"rate_zero", with("10000", "0", "10", "5", "5.0", true), {kRateBox}, "   11046", "    46"},
+    {"rate_hundred", with("10000", "100", "10", "5", "5.0", true), {kRateBox}, "   11046", "    46"},
+    {"years_zero_keeps_start", with("10000", "5.0", "0", "5", "5.0", true), {}, "   10000", "    42"},
+    {"years_101_uses_one", with("10000", "5.0", "101", "5", "5.0", true), {kYearsBox}, "   10500", "    44"},
+    {"years_negative_uses_one",
+     with("10000", "5.0", "-1", "5", "5.0", true),
+     {kYearsBox},
+     "   10500",
+     "    44"},
+    {"interest_ignores_payout_years", with("10000", "5.0", "10", "0", "5.0", true), {}, "   16289", "    68"},
+    {"annuity_one_payout_year", with("10000", "5.0", "10", "1", "5.0", false), {}, "   16289", "  1425"},
+    {"annuity_payout_years_zero",
+     with("10000", "5.0", "10", "0", "5.0", false),
+     {kPayYearsBox},
+     "   16289",
+     "  1425"},
+    {"annuity_payout_years_100",
+     with("10000", "5.0", "10", "100", "5.0", false),
+     {kPayYearsBox},
+     "   16289",
+     "  1425"},
+    {"total_over_limit", with("999999", "99", "100", "5", "5.0", true), {kTotalBox}, "       0", "     0"},
+    {"monthly_over_limit", with("999999", "35", "10", "5", "99", true), {kMonthlyBox}, "20106536", "     0"},
+    {"all_inputs_bad_in_order",
+     with("10000", "abc", "-1", "100", "0", false),
+     {kRateBox, kPayRateBox, kYearsBox, kPayYearsBox},
+     "   10100",
+     "   850"},
+    {"negative_start_amount", with("-1000", "5.0", "10", "5", "5.0", true), {}, "   -1629", "    -7"},
+    {"negative_total_too_long",
+     with("-99999", "50", "100", "5", "5.0", true),
+     {kTotalBox},
+     "       0",
+     "     0"},
+    {"negative_monthly_too_long",
+     with("-99999", "20", "10", "1", "99", false),
+     {kMonthlyBox},
+     " -619167",
+     "     0"},
+    {"trailing_blank_amount_reads_zero",
+     with("10000 ", "5.0", "10", "5", "5.0", true),
+     {},
+     "       0",
+     "     0"},
+    {"decimal_years_read_zero", with("10000", "5.0", "5.5", "5", "5.0", true), {}, "   10000", "    42"},
+    {"amount_cut_to_six_characters",
+     with("1234567", "5.0", "10", "5", "5.0", true),
+     {},
+     "  201097",
+     "   838"},
+};
+
+class CompoundInterestTable : public ::testing::TestWithParam<CiRow> {};
+
+TEST_P(CompoundInterestTable, BoxesThenResults) {
+    const CiRow& row = GetParam();
+    const CompoundInterestOutcome outcome = calculate_compound_interest(row.input);
+
+    Boxes boxes;
+    for (const ToolMessage& message : outcome.steps.messages()) {
+        boxes.emplace_back(message.text, message.caption);
+        EXPECT_EQ(message.style, MB_OK);
+    }
+    EXPECT_EQ(boxes, row.boxes);
+    EXPECT_EQ(outcome.steps.text_of(ID_CITOTAL), row.total);
+    EXPECT_EQ(outcome.steps.text_of(ID_CIMONTHLY), row.monthly);
+    EXPECT_EQ(outcome.S109, row.monthly);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CompoundInterestTable, ::testing::ValuesIn(kRows),
+                         [](const auto& row_info) { return std::string(row_info.param.name); });
+
+TEST(CompoundInterest, TotalIsWrittenBeforeTheMonthlyBox) {
+    const CompoundInterestOutcome outcome =
+        calculate_compound_interest(with("999999", "35", "10", "5", "99", true));
+    const auto& steps = outcome.steps.steps();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(std::get<FieldWrite>(steps[0]), (FieldWrite{ID_CITOTAL, "20106536", 6}));
+    EXPECT_EQ(std::get<ToolMessage>(steps[1]).caption, "Monthly $ Amount Error");
+    EXPECT_EQ(std::get<FieldWrite>(steps[2]), (FieldWrite{ID_CIMONTHLY, "     0", 6}));
+}
+
+TEST(CompoundInterest, MonthlyAmountIsKeptForTheHandOver) {
+    const CompoundInterestOutcome outcome =
+        calculate_compound_interest(with("10000", "5.0", "10", "5", "5.0", false));
+    EXPECT_EQ(outcome.CISUM, 314.0);
+    EXPECT_EQ(outcome.S109, "   314");
+}
+
+TEST(CompoundInterestState, HandOverSurvivesUntilOneAddTakesIt) {
+    CompoundInterestState state;
+    EXPECT_EQ(state.take_hand_over(), std::nullopt);
+
+    const CompoundInterestOutcome outcome =
+        calculate_compound_interest(with("10000", "5.0", "10", "5", "5.0", true));
+    state.CISUM = outcome.CISUM;
+    state.S109 = outcome.S109;
+    state.USEFLAG = true; // "&Yes"; the dialog may close now, the state stays
+
+    EXPECT_EQ(state.take_hand_over(), std::optional<std::string>("    68"));
+    EXPECT_FALSE(state.USEFLAG);
+    EXPECT_EQ(state.take_hand_over(), std::nullopt);
+}
+
+TEST(CompoundInterestState, YesBeforeAnyCalculationHandsOverAnEmptyText) {
+    CompoundInterestState state;
+    state.USEFLAG = true;
+    EXPECT_EQ(state.take_hand_over(), std::optional<std::string>(""));
+}
+
+TEST(CompoundInterestState, OpeningADialogCancelsAPendingHandOver) {
+    CompoundInterestState state;
+    state.DOINTEREST = false;
+    state.USEFLAG = true;
+    state.S109 = "   314";
+    state.open_dialog();
+    EXPECT_TRUE(state.DOINTEREST);
+    EXPECT_EQ(state.take_hand_over(), std::nullopt);
+    EXPECT_EQ(state.S109, "   314");
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// Loan.cpp - the loan tool's calculation.
+#include "tools/Loan.h"
+
+#include "tools/NumberFormat.h"
+#include "tools/NumberReader.h"
+#include "tools/ToolControls.h"
+#include "tools/ToolReal.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr ToolReal kPaymentLimit = 99'999.0L;
+// The totals are refused from 9,999,999 up, and from -9,999,999 down.
+constexpr ToolReal kTotalLimit = 9'999'999.0L;
+
+// Results are right-aligned to 6 characters and keep all their digits; the
+// fields show 12 characters, more than any result within the limits needs.
+constexpr std::size_t kResultWidth = 6;
+constexpr std::size_t kResultRoom = 12;
+constexpr int kResultLimit = 6;
+
+// The schedule adds the rounding error of every step (and of the payment) to
+// the balance, where each error grows with the interest still to come, up to
+// (1 + i)^N: it all lands in the last payment. A schedule whose worst-case
+// error reaches half a cent is not shown.
+constexpr ToolReal kScheduleTolerance = 0.005L;
+
+std::string result_text(ToolReal value) {
+    return fit_field(format_cents(value, kResultWidth), kResultWidth, kResultRoom);
+}
+
+struct Schedule {
+    ToolReal total_interest = 0.0L;
+    ToolReal total_paid = 0.0L;
+    ToolReal last_payment = 0.0L;
+};
+
+// The repayment schedule, payment by payment; the last payment clears the
+// balance exactly.
+Schedule run_schedule(ToolReal amount, ToolReal i, long n, ToolReal payment) {
+    Schedule schedule;
+    ToolReal balance = amount;
+    for (long k = 1; k <= n; ++k) {
+        const ToolReal interest = balance * i;
+        if (k == n)
+            payment = interest + balance;
+        const ToolReal principal = payment - interest;
+        balance -= principal;
+        schedule.total_interest += interest;
+        schedule.total_paid += payment;
+    }
+    schedule.last_payment = payment;
+    return schedule;
+}
+
+bool within_limits(ToolReal total) {
+    return total < kTotalLimit && total > -kTotalLimit;
+}
+
+// Worst-case error of the schedule: every one of its n steps rounds within a
+// few units in the last place of the largest balance it meets (the amount,
+// or the balance the payment would carry, payment / i), and each such error
+// grows at most by the growth factor.
+ToolReal schedule_error(ToolReal amount, ToolReal i, long n, ToolReal growth, ToolReal payment) {
+    const ToolReal scale = std::fmax(std::fabs(amount), std::fabs(payment) / i) + std::fabs(payment);
+    return 4.0L * static_cast<ToolReal>(n) * growth * std::numeric_limits<ToolReal>::epsilon() * scale;
+}
+
+} // namespace
+
+ToolOutcome loan_setup() {
+    ToolOutcome setup;
+    setup.write(ID_LOAMT, "10000", 6);
+    setup.write(ID_LOINTEREST, "8.0", 5);
+    setup.write(ID_LOYEARS, "5", 3);
+    setup.write(ID_LOPAYS, "12", 3);
+    return setup;
+}
+
+ToolOutcome calculate_loan(const LoanInput& input) {
+    ToolOutcome steps;
+
+    const ToolReal amount = read_real(text_as_read(input.amount, kBufferAmount));
+    std::int16_t years = read_integer(text_as_read(input.years, kBufferCount));
+    std::int16_t pays = read_integer(text_as_read(input.payments_per_year, kBufferCount));
+    ToolReal annual_rate = read_real(text_as_read(input.annual_rate, kBufferRate));
+
+    if (annual_rate <= 0.0L || annual_rate >= 100.0L) {
+        steps.show("Must be > 0 and < 100", "Annual Interest Rate Error");
+        annual_rate = 1.0L;
+    }
+    if (years < 1 || years > 99) {
+        steps.show("Must be in range 1 - 99", "# of Years Error");
+        years = 1;
+    }
+    if (pays < 1 || pays > 365) {
+        steps.show("Must be in range 1 - 365", "# of Payments / Year Error");
+        pays = 1;
+    }
+
+    const ToolReal i = annual_rate / 100.0L / pays;
+    const long n = static_cast<long>(years) * pays; // at most 99 * 365 = 36,135
+
+    // g = (1 + i) ^ N by repeated multiplication; at most about 10^43, which
+    // ToolReal holds.
+    ToolReal growth = 1.0L + i;
+    for (long k = 1; k <= n - 1; ++k)
+        growth *= 1.0L + i;
+
+    ToolReal factor = (1.0L - 1.0L / growth) / i;
+    if (!(factor > 0.0L)) {
+        steps.show("Cannot do this set of parameters", "Calculation Error");
+        factor = 1.0L;
+    }
+
+    ToolReal payment = amount / factor;
+    if (!(payment >= 0.0L && payment < kPaymentLimit)) {
+        steps.show("Your Payment exceeds $99,999 or is < $0", "Calculation Range Error");
+        payment = 1.0L;
+    }
+    const std::string payment_text = result_text(payment);
+
+    const Schedule schedule = run_schedule(amount, i, n, payment);
+    const bool unreliable = !(schedule_error(amount, i, n, growth, payment) < kScheduleTolerance);
+    ToolReal total_interest = schedule.total_interest;
+    ToolReal total_paid = schedule.total_paid;
+    payment = schedule.last_payment;
+
+    if (!within_limits(total_interest) || !within_limits(total_paid) || unreliable) {
+        steps.show("Calculation exceeds limits of program", "Calculation Range Error");
+        total_interest = 0.0L;
+        total_paid = 0.0L;
+    }
+
+    const ToolReal average_interest = total_interest / static_cast<ToolReal>(n);
+    std::string percentage_text = kNoPercentage;
+    if (payment != 0.0L)
+        percentage_text = result_text(average_interest / payment * 100.0L);
+
+    steps.write(ID_LOMOPAY, payment_text, kResultLimit);
+    steps.write(ID_LOTOTINT, result_text(total_interest), kResultLimit);
+    steps.write(ID_LOTOTPAY, result_text(total_paid), kResultLimit);
+    steps.write(ID_LOAVGINT, result_text(average_interest), kResultLimit);
+    steps.write(ID_LOINTPER, percentage_text, kResultLimit);
+    return steps;
+}
