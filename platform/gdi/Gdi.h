@@ -28,9 +28,15 @@ using BOOL = int;
 constexpr COLORREF RGB(int r, int g, int b) {
     return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr int LF_FACESIZE = 32;
 
@@ -128,3 +134,55 @@ BOOL DeleteDC(HDC dc);
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, std::uint32_t rop);
 HBITMAP LoadBitmap(const char* name);
 BOOL GetBitmapSize(HBITMAP bitmap, int* width, int* height);
+
+// ---------------------------------------------------------------------------
+// Further calls of the layer (background, pens, metrics).
+
+// Background modes of text output.
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+// Further stock brushes.
+constexpr int LTGRAY_BRUSH = 1;
+constexpr int GRAY_BRUSH = 2;
+constexpr int DKGRAY_BRUSH = 3;
+
+// Pen styles and the stock null pen.
+constexpr int PS_SOLID = 0;
+constexpr int PS_NULL = 5;
+constexpr int NULL_PEN = 8;
+
+struct SIZE {
+    int cx = 0;
+    int cy = 0;
+};
+
+// The metrics of the font selected in a device context, in device units.
+struct TEXTMETRIC {
+    int tmHeight = 0; // ascent + descent: the character cell
+    int tmAscent = 0;
+    int tmDescent = 0;
+    int tmInternalLeading = 0;
+    int tmExternalLeading = 0;
+    int tmAveCharWidth = 0;
+    int tmMaxCharWidth = 0;
+    int tmWeight = 0;
+    std::uint8_t tmItalic = 0;
+};
+
+COLORREF SetBkColor(HDC dc, COLORREF color);
+COLORREF GetBkColor(HDC dc);
+int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+
+HPEN CreatePen(int style, int width, COLORREF color);
+
+// The current position of MoveTo/LineTo.
+POINT GetCurrentPosition(HDC dc);
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
+// The width and height (cell) of text in the selected font.
+BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size);
+// Copies the face of the font actually used for the selected font (e.g.
+// "Liberation Serif" for "Times") and answers its length.
+int GetTextFace(HDC dc, int size, char* face);

@@ -1,0 +1,32 @@
+// FontFaces.h - how a logical font becomes a real one: our own face table
+// first, the system's font matcher for every other face, and the pixel size
+// whose ascent + descent comes closest to the requested cell height.
+#pragma once
+
+#include "platform/gdi/Gdi.h"
+
+#include <string>
+#include <string_view>
+
+// The face that the dialogs use ("Helv": Liberation Sans).
+inline constexpr const char* k_dialog_font_face = "Helv";
+
+// The family our table gives a face ("Times" -> "Liberation Serif", "System"
+// -> "DejaVu Sans", "Helv" -> "Liberation Sans" ...), compared without regard
+// to case and trailing blanks; null for a face the table does not know.
+const char* table_family_for_face(std::string_view face);
+
+// What the font actually used for a logical font is, in device pixels.
+struct ResolvedFontInfo {
+    std::string family; // the family actually rendered
+    int pixel_size = 0; // the pixel size chosen
+    TEXTMETRIC metrics;
+};
+
+// Resolves a logical font (cached). Implemented by the Qt backend.
+ResolvedFontInfo resolve_font(const LOGFONT& logfont);
+// The width of Windows-1252 text in the resolved font.
+int font_text_width(const LOGFONT& logfont, std::string_view text);
+// The family the system's matcher alone would pick for a face (no table):
+// for tests that show the table wins.
+std::string system_family_for_face(std::string_view face);

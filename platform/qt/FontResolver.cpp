@@ -1,0 +1,217 @@
+// FontResolver.cpp - the face table, cell-height matching and the cache.
+#include "platform/qt/FontResolver.h"
+
+#include "platform/kernel/Cp1252.h"
+#include "platform/qt/GdiApplication.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace {
+
+struct FaceEntry {
+    const char* face;
+    const char* family;
+};
+
+// Our own table, so the picture is the same whatever fonts are installed.
+constexpr FaceEntry k_faces[] = {
+    {"Times", "Liberation Serif"},
+    {"Tms Rmn", "Liberation Serif"},
+    {"Times New Roman", "Liberation Serif"},
+    {"System", "DejaVu Sans"},
+    {"", "DejaVu Sans"},
+    {"Helv", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"MS Shell Dlg", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Courier", "Liberation Mono"},
+    {"Courier New", "Liberation Mono"},
+};
+
+std::string_view trimmed(std::string_view face) {
+    while (!face.empty() && face.back() == ' ') {
+        face.remove_suffix(1);
+    }
+    while (!face.empty() && face.front() == ' ') {
+        face.remove_prefix(1);
+    }
+    return face;
+}
+
+bool same_face(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string cache_key(const LOGFONT& f) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%d/%d/%d/%d/%d/%d/%d/", f.lfHeight, f.lfWidth, f.lfWeight,
+                  f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfQuality);
+    return std::string(buffer) + std::string(f.lfFaceName, strnlen(f.lfFaceName, LF_FACESIZE));
+}
+
+QFont base_font(const QString& family, const LOGFONT& logfont) {
+    QFont font;
+    font.setFamilies(QStringList{family});
+    font.setKerning(false);
+    int weight = logfont.lfWeight <= 0 ? FW_NORMAL : std::min<int>(logfont.lfWeight, 1000);
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setItalic(logfont.lfItalic != 0);
+    font.setUnderline(logfont.lfUnderline != 0);
+    font.setStrikeOut(logfont.lfStrikeOut != 0);
+    font.setStyleStrategy(logfont.lfQuality == DRAFT_QUALITY ? QFont::NoAntialias : QFont::PreferDefault);
+    return font;
+}
+
+int cell_height(const QFont& font) {
+    QFontMetrics metrics(font);
+    return metrics.ascent() + metrics.descent();
+}
+
+// The default cell height of a logical font whose height is 0.
+constexpr int k_default_cell = 16;
+
+void warn_missing_family(const char* family) {
+    static std::set<std::string> warned;
+    if (warned.insert(family).second) {
+        std::fprintf(stderr, "qorvane: font family \"%s\" is not installed; the system's match is used\n",
+                     family);
+    }
+}
+
+} // namespace
+
+const char* table_family_for_face(std::string_view face) {
+    face = trimmed(face);
+    for (const FaceEntry& entry : k_faces) {
+        if (same_face(face, entry.face)) {
+            return entry.family;
+        }
+    }
+    return nullptr;
+}
+
+QString FontResolver::family_for_face(const QString& face) {
+    gdi_ensure_application();
+    QByteArray bytes = face.toUtf8();
+    if (const char* family = table_family_for_face(std::string_view(bytes.constData(), bytes.size()))) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            return QString::fromLatin1(family);
+        }
+        warn_missing_family(family);
+    }
+    return face.trimmed();
+}
+
+QString FontResolver::from_cp1252(std::string_view text) {
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 && byte < 0xA0) {
+            out += QString::fromUtf8(cp1252_to_utf8(std::string_view(&c, 1)));
+        } else {
+            out += QChar(byte);
+        }
+    }
+    return out;
+}
+
+const FontResolver::Resolved& FontResolver::resolve(const LOGFONT& logfont) {
+    gdi_ensure_application();
+    static std::mutex mutex;
+    static std::map<std::string, Resolved>* cache = new std::map<std::string, Resolved>;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string key = cache_key(logfont);
+    auto found = cache->find(key);
+    if (found != cache->end()) {
+        return found->second;
+    }
+
+    std::string face(logfont.lfFaceName, strnlen(logfont.lfFaceName, LF_FACESIZE));
+    QString family = family_for_face(from_cp1252(face));
+    QFont font = base_font(family, logfont);
+
+    int pixel_size = 0;
+    if (logfont.lfHeight < 0) {
+        // A negative height is the character height without internal leading: the em size.
+        pixel_size = -logfont.lfHeight;
+    } else {
+        int wanted = logfont.lfHeight == 0 ? k_default_cell : logfont.lfHeight;
+        int best_difference = 1 << 30;
+        for (int size = std::max(1, wanted / 3); size <= wanted * 2 + 2; ++size) {
+            font.setPixelSize(size);
+            int difference = std::abs(cell_height(font) - wanted);
+            if (difference < best_difference) {
+                best_difference = difference;
+                pixel_size = size;
+            }
+            if (difference == 0) {
+                break;
+            }
+        }
+    }
+    font.setPixelSize(std::max(1, pixel_size));
+
+    if (logfont.lfWidth > 0) {
+        int natural = QFontMetrics(font).averageCharWidth();
+        if (natural > 0) {
+            int stretch = (logfont.lfWidth * 100 + natural / 2) / natural;
+            font.setStretch(std::clamp(stretch, 1, 4000));
+        }
+    }
+
+    QFontMetrics metrics(font);
+    Resolved resolved;
+    resolved.font = font;
+    resolved.info.family = QFontInfo(font).family().toStdString();
+    resolved.info.pixel_size = font.pixelSize();
+    TEXTMETRIC& tm = resolved.info.metrics;
+    tm.tmAscent = metrics.ascent();
+    tm.tmDescent = metrics.descent();
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
+    tm.tmInternalLeading = std::max(0, tm.tmHeight - font.pixelSize());
+    tm.tmExternalLeading = std::max(0, metrics.leading());
+    tm.tmAveCharWidth = metrics.averageCharWidth();
+    tm.tmMaxCharWidth = metrics.maxWidth();
+    tm.tmWeight = logfont.lfWeight <= 0 ? FW_NORMAL : logfont.lfWeight;
+    tm.tmItalic = logfont.lfItalic;
+    return cache->emplace(std::move(key), std::move(resolved)).first->second;
+}
+
+ResolvedFontInfo resolve_font(const LOGFONT& logfont) {
+    return FontResolver::resolve(logfont).info;
+}
+
+int font_text_width(const LOGFONT& logfont, std::string_view text) {
+    const FontResolver::Resolved& resolved = FontResolver::resolve(logfont);
+    return QFontMetrics(resolved.font).horizontalAdvance(FontResolver::from_cp1252(text));
+}
+
+std::string system_family_for_face(std::string_view face) {
+    gdi_ensure_application();
+    QFont font(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
+    return QFontInfo(font).family().toStdString();
+}

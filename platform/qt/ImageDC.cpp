@@ -1,0 +1,127 @@
+// ImageDC.cpp - an image with a Qt painter device context on it.
+#include "platform/gdi/ImageDC.h"
+
+#include "platform/qt/GdiApplication.h"
+#include "platform/qt/GdiPainting.h"
+#include "platform/qt/QtPainterDC.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+struct ImageDC::Impl {
+    QImage image;
+    QPainter painter;
+    std::unique_ptr<QtPainterDC> dc;
+
+    Impl(int width, int height) : image(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {}
+};
+
+namespace {
+
+DeviceCaps image_caps(int width, int height) {
+    DeviceCaps caps;
+    caps.horzres = width;
+    caps.vertres = height;
+    caps.logpixelsx = 96;
+    caps.logpixelsy = 96;
+    caps.bitspixel = 32;
+    return caps;
+}
+
+} // namespace
+
+ImageDC::ImageDC(int width, int height, COLORREF background) {
+    gdi_ensure_application();
+    m_impl = std::make_unique<Impl>(width, height);
+    m_impl->image.fill(gdi_painting::to_qcolor(background));
+    m_impl->painter.begin(&m_impl->image);
+    m_impl->dc = std::make_unique<QtPainterDC>(&m_impl->painter,
+                                               image_caps(m_impl->image.width(), m_impl->image.height()));
+}
+
+ImageDC::~ImageDC() {
+    m_impl->dc.reset();
+    m_impl->painter.end();
+}
+
+HDC ImageDC::dc() const {
+    return m_impl->dc.get();
+}
+int ImageDC::width() const {
+    return m_impl->image.width();
+}
+int ImageDC::height() const {
+    return m_impl->image.height();
+}
+
+void ImageDC::fill(COLORREF color) {
+    m_impl->painter.fillRect(QRect(0, 0, width(), height()), gdi_painting::to_qcolor(color));
+}
+
+COLORREF ImageDC::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width() || y >= height()) {
+        return 0xFFFFFFFF;
+    }
+    return gdi_painting::to_colorref(m_impl->image.pixel(x, y));
+}
+
+namespace {
+
+template <typename Match> int count_in(const ImageDC& image, const RECT& rect, Match match) {
+    int left = std::max(0, rect.left);
+    int top = std::max(0, rect.top);
+    int right = std::min(image.width(), rect.right);
+    int bottom = std::min(image.height(), rect.bottom);
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            count += match(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+int ImageDC::count_pixels(COLORREF color, const RECT& rect) const {
+    return count_in(*this, rect, [color](COLORREF c) { return c == color; });
+}
+
+int ImageDC::count_other_pixels(COLORREF color, const RECT& rect) const {
+    return count_in(*this, rect, [color](COLORREF c) { return c != color; });
+}
+
+ImageDiff ImageDC::compare(const ImageDC& other) const {
+    ImageDiff diff;
+    diff.same_size = width() == other.width() && height() == other.height();
+    if (!diff.same_size) {
+        return diff;
+    }
+    for (int y = 0; y < height(); ++y) {
+        const auto* mine = reinterpret_cast<const QRgb*>(m_impl->image.constScanLine(y));
+        const auto* theirs = reinterpret_cast<const QRgb*>(other.m_impl->image.constScanLine(y));
+        for (int x = 0; x < width(); ++x) {
+            if ((mine[x] & 0x00FFFFFF) != (theirs[x] & 0x00FFFFFF)) {
+                if (diff.differing_pixels == 0) {
+                    diff.first_x = x;
+                    diff.first_y = y;
+                }
+                ++diff.differing_pixels;
+            }
+        }
+    }
+    return diff;
+}
+
+PixelImage ImageDC::to_pixels() const {
+    return gdi_painting::to_pixels(m_impl->image);
+}
+
+Status ImageDC::save_png(const std::string& path) const {
+    if (!m_impl->image.save(QString::fromStdString(path), "PNG")) {
+        return Status::failure("cannot write the image \"" + path + "\"");
+    }
+    return Status::success();
+}
