@@ -64,7 +64,7 @@ HelpViewer* HelpViewer::existing() {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(760, 540);
+    resize(820, 580);
 
     m_contents = new QPushButton(tr("&Contents"), this);
     m_back = new QPushButton(tr("&Back"), this);
@@ -99,7 +99,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
     splitter->addWidget(m_page);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 540});
+    splitter->setSizes({280, 540});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -143,6 +143,11 @@ void HelpViewer::handle(const HelpRequest& request) {
     if (request.command == HELP_QUIT) {
         close();
         return;
+    }
+    if (!isVisible()) {
+        // A window opened afresh starts a new history.
+        m_history.clear();
+        m_current.reset();
     }
     if (request.command == HELP_HELPONHELP) {
         if (!request.help_file.empty() && request.help_file != m_path) {

@@ -69,7 +69,8 @@ TEST(HelpFileParse, TheIndexIsTheTopicNamedByAtIndex) {
 }
 
 TEST(HelpFileParse, BlocksKeepTheirKindsAndJoinTheirLines) {
-    const HelpTopic& topic = *sample().find(150);
+    HelpFile file = sample();
+    const HelpTopic& topic = *file.find(150);
     ASSERT_EQ(topic.blocks.size(), 8u);
     EXPECT_EQ(topic.blocks[0].kind, HelpBlockKind::Paragraph);
     EXPECT_EQ(topic.blocks[0].plain_text(), "The total grows by the rate every year.");
@@ -148,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"index_twice", "@helpfile A\n@index 1\n@index 1\n@topic 1 One\n", 3, "twice"},
         MalformedCase{"keywords_outside_topic", "@helpfile A\n@keywords a\n@topic 1 One\n", 2,
                       "outside a topic"}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MalformedCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST(HelpFileSearch, FindsTopicsHoldingEveryWordTitlesFirst) {
     HelpFile file = sample();

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ContextCase{"HC_LOHELP", 152, "Loan", "Total Interest Paid"},
                       ContextCase{"HC_MOHELP", 153, "Mortality", "Probability"},
                       ContextCase{"HC_DEHELP", 154, "Data Entry", "Delete Record"}),
-    [](const ::testing::TestParamInfo<ContextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ContextCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST(QorvaneHelp, TheIndexLeadsToEveryDialogTopic) {
     Result<HelpFile> file = load_source();
@@ -81,7 +83,7 @@ TEST(QorvaneHelp, TheBuildCopiesItNextToTheProgram) {
         text << in.rdbuf();
         return text.str();
     };
-    EXPECT_EQ(read(copy), read(QV_HELP_SOURCE));
+    EXPECT_TRUE(read(copy) == read(QV_HELP_SOURCE)) << copy << " differs from the source; build qorvane_help";
 }
 
 } // namespace
