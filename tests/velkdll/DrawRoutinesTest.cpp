@@ -26,7 +26,7 @@ protected:
     template <typename Draw> void run(Draw draw) {
         m_canvas = std::make_unique<Canvas>();
         SetTextColor(m_canvas->dc(), CALLER_COLOUR);
-        const HGDIOBJ brush_before = m_canvas->current_brush();
+        const GdiObject* brush_before = m_canvas->current_brush();
         const int objects_before = m_canvas->live_objects();
         draw(m_canvas->dc());
         EXPECT_EQ(m_canvas->current_brush(), brush_before) << "the caller's brush is not selected again";
