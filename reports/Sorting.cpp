@@ -40,7 +40,8 @@ void order_group(int first, int last_slot) {
 // answers the next free slot.
 int collect(bool incomes, int j) {
     WorkingPlan& plan = working_plan();
-    for (int k = 1; k <= plan.SESSIONCOUNT; ++k) {
+    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
+    for (int k = 1; k <= count; ++k) {
         const QRVREC& item = plan.DATALIST[k];
         if ((item.IN_EXCODE != 0) == incomes && !is_deleted_exact(item)) {
             plan.SORTLIST[j] = item;

@@ -1,0 +1,266 @@
+// Report1Test.cpp - the thirty-year line chart at the reference size of
+// 640 x 480: box, grid, scale, letters, series, labels, dividers, legend and
+// indicators; screen and paper colours.
+#include "ReportFixture.h"
+
+#include "reports/Painter.h"
+
+#include <cmath>
+
+namespace {
+
+class Report1Test : public ReportFixture {
+protected:
+    void draw(RecordingDC& dc, bool video = true) {
+        VIEW.REPORTSELECTED = 1;
+        VIEW.VIDEO = video;
+        OUTPUT(dc.dc());
+    }
+};
+
+TEST_F(Report1Test, ChartBoxAndIndicatorBoxArePaleYellow) {
+    load_sample_and_scale();
+    RecordingDC dc;
+    draw(dc);
+    const GdiRecord* chart = find_rect(dc, 125, 105, 560, 340);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->brush_color, PALE_YELLOW);
+    const GdiRecord* indicators = find_rect(dc, 400, 365, 560, 445);
+    ASSERT_NE(indicators, nullptr);
+    EXPECT_EQ(indicators->brush_color, PALE_YELLOW);
+}
+
+TEST_F(Report1Test, YearsGridScaleAndLetters) {
+    load_sample_and_scale();
+    RecordingDC dc;
+    draw(dc);
+
+    const auto marks = texts_equal(dc, "|");
+    ASSERT_EQ(marks.size(), 30u);
+    for (int j = 0; j < 30; ++j) {
+        EXPECT_EQ(marks[j].x, 135 + 14 * j);
+        EXPECT_EQ(marks[j].y, 330);
+        EXPECT_EQ(marks[j].text_color, BLACK);
+    }
+    EXPECT_EQ(marks.back().x, 541);
+
+    const ProjectionResults& r = projection_results();
+    double peak = 0;
+    for (int j = 0; j < 30; ++j) {
+        peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
+    }
+    for (int k = 0; k <= 6; ++k) {
+        const int y = 330 - 33 * k;
+        EXPECT_NE(find_rect(dc, 125, y - 1, 560, y), nullptr) << "grid line " << k;
+        EXPECT_NE(find_rect(dc, 115, y - 1, 120, y), nullptr) << "tick " << k;
+        const GdiRecord* label = find_text_at(dc, 65, y - 10);
+        ASSERT_NE(label, nullptr) << "scale label " << k;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%6ld", std::lround(k * peak / 6));
+        EXPECT_EQ(label->text, expected);
+        EXPECT_EQ(label->face(), "System");
+    }
+    EXPECT_NE(find_rect(dc, 125, 131, 560, 132), nullptr); // top grid line at 132
+
+    const char* letters = "DOLLARS";
+    for (int i = 0; i < 7; ++i) {
+        const GdiRecord* letter = find_text_at(dc, 25, 155 + 20 * i);
+        ASSERT_NE(letter, nullptr) << i;
+        EXPECT_EQ(letter->text, std::string(1, letters[i]));
+    }
+    EXPECT_EQ(find_text_at(dc, 25, 275)->text, "S");
+
+    EXPECT_EQ(dc.find_text("Year")->x, 325);
+    EXPECT_EQ(dc.find_text("Year")->y, 65);
+    EXPECT_EQ(dc.find_text("Age")->x, 325);
+    EXPECT_EQ(dc.find_text("Age")->y, 365);
+}
+
+TEST_F(Report1Test, SeriesPointsAndLines) {
+    load_sample_and_scale();
+    RecordingDC dc;
+    draw(dc);
+    const ProjectionResults& r = projection_results();
+    double peak = 0;
+    for (int j = 0; j < 30; ++j) {
+        peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
+    }
+    const double scale = 200.0 / peak;
+    const auto incomes = texts_equal(dc, "+");
+    const auto expenses = texts_equal(dc, ".");
+    ASSERT_EQ(incomes.size(), 30u);
+    ASSERT_EQ(expenses.size(), 30u);
+    bool peak_seen = false;
+    for (int j = 0; j < 30; ++j) {
+        const int x = 135 + 14 * j;
+        const int iy = 330 - static_cast<int>(std::lround(r.INSUM[j] * scale));
+        const int ey = 330 - static_cast<int>(std::lround(r.EXSUM[j] * scale));
+        peak_seen = peak_seen || iy == 130 || ey == 130;
+        EXPECT_EQ(incomes[j].x, x - 3);
+        EXPECT_EQ(incomes[j].y, iy - 8);
+        EXPECT_EQ(incomes[j].text_color, GREEN);
+        EXPECT_EQ(expenses[j].x, x);
+        EXPECT_EQ(expenses[j].y, ey - 10);
+        EXPECT_EQ(expenses[j].text_color, RED);
+    }
+    EXPECT_TRUE(peak_seen); // the peak is plotted at YTOP30
+    const auto lines = dc.of_kind(GdiOp::LineTo);
+    ASSERT_EQ(lines.size(), 58u);
+    // The first line of each series joins year 0 to year 1.
+    EXPECT_EQ(lines[0].x, 135);
+    EXPECT_EQ(lines[0].x2, 149);
+    EXPECT_EQ(lines[0].y, 330 - std::lround(r.INSUM[0] * scale));
+    EXPECT_EQ(lines[1].y2, 330 - std::lround(r.EXSUM[1] * scale));
+}
+
+TEST_F(Report1Test, YearAndAgeLabelsAndDividers) {
+    load_sample_and_scale();
+    RecordingDC dc;
+    draw(dc);
+    for (int j : {0, 5, 10, 15, 20, 25, 29}) {
+        const GdiRecord* year = find_text_at(dc, 125 + 14 * j - 1, 85);
+        ASSERT_NE(year, nullptr) << j;
+        EXPECT_EQ(year->text, " " + std::to_string(2026 + j));
+        EXPECT_EQ(year->text_color, BLACK);
+        const GdiRecord* age = find_text_at(dc, 117 + 14 * j, 348);
+        ASSERT_NE(age, nullptr) << j;
+        EXPECT_EQ(age->text, "   " + std::to_string(60 + j));
+    }
+    EXPECT_EQ(dc.find_text(" 2056"), nullptr);             // never YRS + 30
+    EXPECT_NE(find_rect(dc, 276, 105, 277, 340), nullptr); // after the 11th year
+    EXPECT_NE(find_rect(dc, 416, 105, 417, 340), nullptr); // after the 21st year
+}
+
+TEST_F(Report1Test, LegendNotesAndIndicators) {
+    load_sample_and_scale();
+    RecordingDC dc;
+    draw(dc);
+    const GdiRecord* note = dc.find_text("Note: Incomes & Expenses expressed in Dollars/Month.");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->x, 10);
+    EXPECT_EQ(note->y, 388);
+    EXPECT_EQ(note->face(), "Times");
+    EXPECT_EQ(dc.find_text("Filename: ")->y, 404);
+    EXPECT_EQ(dc.find_text("SAMPLE.QRV")->x, 75);
+    EXPECT_EQ(dc.find_text("SAMPLE.QRV")->y, 404);
+
+    const GdiRecord* incomes = dc.find_text("+ - Incomes");
+    ASSERT_NE(incomes, nullptr);
+    EXPECT_EQ(incomes->x, 320);
+    EXPECT_EQ(incomes->y, 404);
+    EXPECT_EQ(incomes->text_color, GREEN);
+    const GdiRecord* expenses = dc.find_text(". - Expenses");
+    EXPECT_EQ(expenses->y, 420);
+    EXPECT_EQ(expenses->text_color, RED);
+
+    const ProjectionResults& r = projection_results();
+    const struct {
+        const char* label;
+        double value;
+        int y;
+    } rows[] = {{"30 Year Indicator:", r.IND30, 372},
+                {"1-10 Yr Indicator:", r.IND1, 388},
+                {"2-10 Yr Indicator:", r.IND2, 404},
+                {"3-10 Yr Indicator:", r.IND3, 420}};
+    for (const auto& row : rows) {
+        const GdiRecord* label = dc.find_text(row.label);
+        ASSERT_NE(label, nullptr) << row.label;
+        EXPECT_EQ(label->x, 410);
+        EXPECT_EQ(label->y, row.y);
+        const GdiRecord* value = find_text_at(dc, 520, row.y);
+        ASSERT_NE(value, nullptr) << row.label;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%6ld", std::lround(row.value));
+        EXPECT_EQ(value->text, expected);
+        EXPECT_EQ(value->text_color, row.value < 0 ? RED : BLACK) << row.label;
+    }
+}
+
+TEST_F(Report1Test, NegativeIndicatorIsRedAndWhatFollowsBlack) {
+    load({{"Rent", false, 1000, 2026, 30, 0}, {"Wage", true, 400, 2026, 30, 0}});
+    calculate();
+    scale_client(640, 480);
+    RecordingDC dc;
+    draw(dc);
+    const GdiRecord* value = find_text_at(dc, 520, 372);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text, "  -600");
+    EXPECT_EQ(value->text_color, RED);
+    EXPECT_EQ(find_text_at(dc, 410, 388)->text_color, BLACK);
+    EXPECT_EQ(dc.find_text("Year")->text_color, BLACK);
+}
+
+TEST_F(Report1Test, PaperDrawsTheIncomeSeriesBlack) {
+    load_sample_and_scale();
+    RecordingDC screen;
+    draw(screen, true);
+    RecordingDC paper;
+    draw(paper, false);
+    EXPECT_EQ(paper.find_text("+ - Incomes")->text_color, BLACK);
+    for (const GdiRecord& plus : texts_equal(paper, "+")) {
+        EXPECT_EQ(plus.text_color, BLACK);
+    }
+    for (const GdiRecord& dot : texts_equal(paper, ".")) {
+        EXPECT_EQ(dot.text_color, RED);
+    }
+    // Everything else is the same picture.
+    ASSERT_EQ(screen.size(), paper.size());
+    int differences = 0;
+    for (std::size_t i = 0; i < screen.size(); ++i) {
+        const GdiRecord& a = screen[i];
+        const GdiRecord& b = paper[i];
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.kind, b.kind);
+        if (a.kind == GdiOp::TextOut && a.text_color != b.text_color) {
+            ++differences;
+            EXPECT_TRUE(a.text == "+" || a.text == "+ - Incomes") << a.text;
+        }
+    }
+    EXPECT_EQ(differences, 31);
+}
+
+TEST_F(Report1Test, AllZeroTotalsUseAPeakOfOne) {
+    load({{"Old", true, 500, 2020, 30, 0}}); // starts before the current year: contributes nothing
+    calculate();
+    scale_client(640, 480);
+    RecordingDC dc;
+    draw(dc);
+    const char* labels[] = {"     0", "     0", "     0", "     1", "     1", "     1", "     1"};
+    for (int k = 0; k <= 6; ++k) {
+        EXPECT_EQ(find_text_at(dc, 65, 330 - 33 * k - 10)->text, labels[k]) << k;
+    }
+    for (const GdiRecord& plus : texts_equal(dc, "+")) {
+        EXPECT_EQ(plus.y, 322);
+    }
+}
+
+TEST_F(Report1Test, PeakOf1200GivesScaleStepsOf200) {
+    load({{"Pension", true, 1200, 2026, 30, 0}});
+    calculate();
+    scale_client(640, 480);
+    RecordingDC dc;
+    draw(dc);
+    for (int k = 0; k <= 6; ++k) {
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "%6d", 200 * k);
+        EXPECT_EQ(find_text_at(dc, 65, 330 - 33 * k - 10)->text, expected) << k;
+    }
+    for (const GdiRecord& plus : texts_equal(dc, "+")) {
+        EXPECT_EQ(plus.y, 130 - 8);
+    }
+}
+
+TEST_F(Report1Test, ShowsTheWholeSpanWhateverTheTenYearWindow) {
+    load_sample_and_scale();
+    ProjectionResults& r = projection_results();
+    r.KBEGIN = 20;
+    r.YRS10 = static_cast<std::int16_t>(working_plan().YRS + 20);
+    r.AGERPT10 = static_cast<std::int16_t>(r.AGERPT + 20);
+    RecordingDC dc;
+    draw(dc);
+    EXPECT_EQ(find_text_at(dc, 124, 85)->text, " 2026");
+    EXPECT_EQ(find_text_at(dc, 117, 348)->text, "   60");
+}
+
+} // namespace
