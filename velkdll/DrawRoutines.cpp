@@ -33,8 +33,9 @@ constexpr int INT_FIELD = 5;
 constexpr int REAL_INT_FIELD = 6;
 constexpr int REAL_FIELD = 5;
 
-// What a rounded value shows when it does not fit a signed 32-bit integer
-// (or is not a number): the field filled with asterisks.
+// What a number field shows for a value it cannot write: a rounded value
+// beyond a signed 32-bit integer, an infinity or not a number. The field is
+// filled with asterisks.
 constexpr char OVERFLOW_MARK = '*';
 
 // A number field: text right-aligned in width characters, padded on the left
@@ -95,6 +96,12 @@ double round_cents_away(double value) {
 }
 
 Field real_field(double value) {
+    if (!std::isfinite(value)) {
+        Field field;
+        std::memset(field.text, OVERFLOW_MARK, REAL_FIELD);
+        field.length = REAL_FIELD;
+        return field;
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", round_cents_away(value));
     // A small negative value that rounds to zero shows as zero, unsigned.

@@ -117,6 +117,8 @@ TEST_F(Drawing, DisplayRealWithTwoDecimalsInFiveCharacters) {
         {"tiny negative shows zero", -0.001, " 0.00"},
         {"zero", 0.0, " 0.00"},
         {"huge keeps its first five", 1e300, "10000"},
+        {"infinite", -INFINITE, "*****"},
+        {"not a number", NOT_A_NUMBER, "*****"},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.label);
