@@ -6,6 +6,8 @@
 // widget boundary.
 #pragma once
 
+#include "platform/gdi/Gdi.h"
+
 #include <cstdint>
 
 class Window;
@@ -72,3 +74,182 @@ LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wparam, LPA
 int MessageBox(HWND owner, const char* text, const char* caption, UINT style);
 // The standard beep.
 void MessageBeep(UINT type);
+
+// ---------------------------------------------------------------------------
+// Further window-manager services used by the object framework and the
+// program. Handles name windows of this layer; a destroyed window answers 0.
+// ---------------------------------------------------------------------------
+
+using DWORD = std::uint32_t;
+
+class WindowClient;
+struct DialogTemplate;
+struct MenuTemplate;
+struct FrameSpec;
+
+// More window messages.
+constexpr UINT WM_CLOSE = 0x0010;
+constexpr UINT WM_COMMAND = 0x0111;
+
+// More edit and combo box messages (class-specific values, as on the classic
+// platform: a value means something only to the class it is sent to).
+constexpr UINT EM_SETREADONLY = 0x041F;
+constexpr UINT CB_LIMITTEXT = 0x0401;
+constexpr UINT CB_INSERTSTRING = 0x040A;
+constexpr UINT CB_FINDSTRING = 0x040C;
+constexpr UINT CB_SELECTSTRING = 0x040D;
+
+// Notification codes carried by WM_COMMAND.
+constexpr int BN_CLICKED = 0;
+constexpr int CBN_SELCHANGE = 1;
+constexpr int CBN_EDITCHANGE = 5;
+constexpr int EN_CHANGE = 0x0300;
+
+// Window styles.
+constexpr DWORD WS_OVERLAPPED = 0x00000000;
+constexpr DWORD WS_POPUP = 0x80000000;
+constexpr DWORD WS_CHILD = 0x40000000;
+constexpr DWORD WS_VISIBLE = 0x10000000;
+constexpr DWORD WS_DISABLED = 0x08000000;
+constexpr DWORD WS_CAPTION = 0x00C00000;
+constexpr DWORD WS_BORDER = 0x00800000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
+constexpr DWORD WS_SYSMENU = 0x00080000;
+constexpr DWORD WS_THICKFRAME = 0x00040000;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
+constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
+constexpr DWORD WS_OVERLAPPEDWINDOW =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD DS_MODALFRAME = 0x0080;
+
+// Edit styles.
+constexpr DWORD ES_LEFT = 0x0000;
+constexpr DWORD ES_CENTER = 0x0001;
+constexpr DWORD ES_RIGHT = 0x0002;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_OEMCONVERT = 0x0400;
+constexpr DWORD ES_READONLY = 0x0800;
+
+// Button styles (the low four bits give the kind).
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_CHECKBOX = 0x0002;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+constexpr DWORD BS_RADIOBUTTON = 0x0004;
+constexpr DWORD BS_3STATE = 0x0005;
+constexpr DWORD BS_AUTO3STATE = 0x0006;
+constexpr DWORD BS_GROUPBOX = 0x0007;
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
+constexpr DWORD BS_TYPEMASK = 0x000F;
+
+// Static styles.
+constexpr DWORD SS_LEFT = 0x0000;
+constexpr DWORD SS_CENTER = 0x0001;
+constexpr DWORD SS_RIGHT = 0x0002;
+constexpr DWORD SS_TYPEMASK = 0x000F;
+
+// Combo box styles (the low two bits give the kind).
+constexpr DWORD CBS_SIMPLE = 0x0001;
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr DWORD CBS_AUTOHSCROLL = 0x0040;
+constexpr DWORD CBS_OEMCONVERT = 0x0080;
+constexpr DWORD CBS_SORT = 0x0100;
+
+// Styles of the custom-control shaded frames ("BorShade").
+constexpr DWORD BSS_GROUP = 0x0001;
+constexpr DWORD BSS_HDIP = 0x0002;
+constexpr DWORD BSS_VDIP = 0x0003;
+constexpr DWORD BSS_HBUMP = 0x0004;
+constexpr DWORD BSS_VBUMP = 0x0005;
+constexpr DWORD BSS_RGROUP = 0x0006;
+constexpr DWORD BSS_TYPEMASK = 0x000F;
+
+// Show commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+
+// Menu item flags (EnableMenuItem answers the previous MF_GRAYED state, or -1).
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_POPUP = 0x0010;
+
+// Scroll bars.
+constexpr int SB_HORZ = 0;
+constexpr int SB_VERT = 1;
+
+// Help requests.
+constexpr UINT HELP_CONTEXT = 0x0001;
+constexpr UINT HELP_QUIT = 0x0002;
+constexpr UINT HELP_INDEX = 0x0003;
+constexpr UINT HELP_HELPONHELP = 0x0004;
+
+// The window's painting record: the context to draw on (in the window's
+// logical space, the scroller's origin already applied), whether the
+// background was erased, and the part of the client area to repaint.
+struct PAINTSTRUCT {
+    HDC hdc = nullptr;
+    BOOL fErase = 0;
+    RECT rcPaint;
+};
+
+// Windows and dialogs. The client receives the window's events until the
+// window is destroyed; the layer never owns it.
+HWND CreateFrameWindow(const FrameSpec& spec, WindowClient* client);
+HWND CreateDialogWindow(const DialogTemplate& dialog, HWND parent, WindowClient* client);
+// Shows a dialog modally and runs a nested loop until EndDialog; answers its result.
+int RunModalDialog(HWND dialog);
+BOOL EndDialog(HWND dialog, int result);
+// Destroys a window and its controls; the client hears window_destroyed first.
+BOOL DestroyWindow(HWND window);
+BOOL IsWindow(HWND window);
+BOOL ShowWindow(HWND window, int command);
+BOOL IsWindowVisible(HWND window);
+BOOL SetWindowText(HWND window, const char* text);
+int GetWindowText(HWND window, char* buffer, int size);
+BOOL EnableWindow(HWND window, BOOL enable);
+BOOL IsWindowEnabled(HWND window);
+HWND SetFocus(HWND window);
+HWND GetFocus();
+HWND GetParent(HWND window);
+int GetDlgCtrlID(HWND window);
+BOOL GetClientRect(HWND window, RECT* rect);
+
+// Painting: invalidation (optionally erasing the background) and the
+// synchronous update that runs the paint handler before it returns.
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+BOOL UpdateWindow(HWND window);
+
+// Menus, attached to a frame window and addressed by command number.
+BOOL SetMenu(HWND window, const MenuTemplate& menu);
+UINT EnableMenuItem(HWND window, UINT command, UINT flags);
+BOOL IsMenuItemEnabled(HWND window, UINT command);
+int GetMenuItemText(HWND window, UINT command, char* buffer, int size);
+
+// Scroll bars of a frame window.
+int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
+int GetScrollPos(HWND window, int bar);
+void SetScrollRange(HWND window, int bar, int minimum, int maximum, BOOL redraw);
+void GetScrollRange(HWND window, int bar, int* minimum, int* maximum);
+
+// The message loop: runs until PostQuitMessage and answers its exit code.
+int RunMessageLoop();
+void PostQuitMessage(int exit_code);
+// Dispatches the messages waiting now, without blocking; answers whether any
+// were waiting. Used by call-backs that must keep the program responsive.
+BOOL PumpWaitingMessages();
+// Runs call(data) from the loop once the present message has been handled
+// (used to free objects whose window has just gone).
+void PostDeferredCall(void (*call)(void*), void* data);
+
+// Help requests to the help viewer, through the prompt seam (defined by the
+// help engine, platform/help/Help.h).
+BOOL WinHelp(HWND owner, const char* help_file, UINT command, DWORD data);

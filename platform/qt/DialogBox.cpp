@@ -1,0 +1,479 @@
+// DialogBox.cpp - dialogs built from templates.
+#include "platform/qt/DialogBox.h"
+
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/qt/UserAnsi.h"
+#include "platform/qt/UserApplication.h"
+#include "platform/qt/WindowButton.h"
+#include "platform/qt/WindowCheckButton.h"
+#include "platform/qt/WindowCombo.h"
+#include "platform/qt/WindowEdit.h"
+#include "platform/qt/WindowFrame.h"
+#include "platform/qt/WindowShade.h"
+#include "platform/qt/WindowStatic.h"
+#include "platform/user/WindowClient.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+namespace {
+std::vector<DialogBox*>& dialog_list() {
+    static std::vector<DialogBox*> list;
+    return list;
+}
+
+bool same_face(const std::string& a, const char* b) {
+    if (a.size() != std::char_traits<char>::length(b)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The dialog font: the classic dialog faces map to Liberation Sans, so the
+// dialogs look the same on every machine.
+QFont dialog_font(const DialogTemplate& dialog) {
+    const std::string& face = dialog.font_face;
+    QString family = QString::fromStdString(face);
+    if (face.empty() || same_face(face, "Helv") || same_face(face, "MS Sans Serif") ||
+        same_face(face, "System") || same_face(face, "MS Shell Dlg")) {
+        family = QStringLiteral("Liberation Sans");
+    }
+    QFont font(family);
+    int points = dialog.font_points > 0 ? dialog.font_points : 8;
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    return font;
+}
+
+DialogBaseUnits base_units_of(const QFont& font) {
+    QFontMetrics fm(font);
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    DialogBaseUnits u;
+    u.width = (fm.horizontalAdvance(letters) / 26 + 1) / 2;
+    u.height = fm.height();
+    return u;
+}
+
+QImage face_image(const std::string& name) {
+    HBITMAP bitmap = LoadBitmap(name.c_str());
+    QImage image;
+    if (auto* b = dynamic_cast<GdiBitmap*>(bitmap)) {
+        auto pixels = b->pixels();
+        image = QImage(pixels->width, pixels->height, QImage::Format_ARGB32);
+        for (int y = 0; y < pixels->height; ++y) {
+            for (int x = 0; x < pixels->width; ++x) {
+                image.setPixel(x, y, pixels->at(x, y));
+            }
+        }
+    }
+    if (bitmap != nullptr) {
+        DeleteObject(bitmap);
+    }
+    return image;
+}
+
+bool is_field(const WindowControl* c) {
+    return c->kind() == WindowKind::Edit || c->kind() == WindowKind::Combo;
+}
+} // namespace
+
+DialogBaseUnits dialog_base_units(const DialogTemplate& dialog) {
+    UserApplication::ensure();
+    return base_units_of(dialog_font(dialog));
+}
+
+const std::vector<DialogBox*>& DialogBox::open_dialogs() {
+    return dialog_list();
+}
+
+DialogBox::DialogBox(const DialogTemplate& dialog, HWND parent, WindowClient* client)
+    : QDialog(dynamic_cast<QWidget*>(parent)), m_parent(parent), m_client(client) {
+    setObjectName(QString::fromStdString(dialog.name));
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    if ((dialog.style & WS_SYSMENU) != 0) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(ansi_to_qstring(dialog.caption));
+    setSizeGripEnabled(false);
+    UserApplication::apply_dialog_look(this);
+    QFont font = dialog_font(dialog);
+    setFont(font);
+    m_units = base_units_of(font);
+    setFixedSize(dialog_x_to_pixels(dialog.cx, m_units), dialog_y_to_pixels(dialog.cy, m_units));
+    // Placed relative to the owner's client area, as the template gives it.
+    QWidget* origin = WindowFrame::client_widget_of(parent);
+    if (origin != nullptr) {
+        QPoint at = origin->mapToGlobal(
+            QPoint(dialog_x_to_pixels(dialog.x, m_units), dialog_y_to_pixels(dialog.y, m_units)));
+        move(at);
+    }
+    build(dialog);
+    dialog_list().push_back(this);
+}
+
+DialogBox::~DialogBox() {
+    auto& list = dialog_list();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void DialogBox::build(const DialogTemplate& dialog) {
+    std::vector<WindowCheckButton*> group;
+    auto close_group = [&group] {
+        for (WindowCheckButton* r : group) {
+            r->group = group;
+        }
+        group.clear();
+    };
+    for (const ControlTemplate& c : dialog.controls) {
+        ControlKind kind = control_kind(c);
+        WindowControl* control = nullptr;
+        QWidget* widget = nullptr;
+        if ((c.style & WS_GROUP) != 0) {
+            close_group();
+        }
+        switch (kind) {
+        case ControlKind::Edit: {
+            auto* w = new WindowEdit(this, c.id, c.style, this);
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::ComboDropDown:
+        case ControlKind::ComboSimple: {
+            auto* w = new WindowCombo(this, c.id, c.style, dialog_y_to_pixels(c.cy, m_units), this);
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::CustomButton: {
+            auto* w = new WindowButton(this, c.id, c.style, kind == ControlKind::CustomButton, this);
+            if (!c.bitmap.empty()) {
+                w->set_face(face_image(c.bitmap));
+            }
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::RadioButton:
+        case ControlKind::CheckBox: {
+            auto* w = new WindowCheckButton(this, c.id, c.style, kind == ControlKind::RadioButton, this);
+            if (kind == ControlKind::RadioButton) {
+                group.push_back(w);
+            }
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::Static: {
+            auto* w = new WindowStatic(this, c.id, c.style, this);
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::GroupBox:
+        case ControlKind::ShadeGroup:
+        case ControlKind::ShadeLine: {
+            WindowShade::Shape shape = WindowShade::Shape::TitledGroup;
+            if (kind != ControlKind::GroupBox) {
+                switch (c.style & BSS_TYPEMASK) {
+                case BSS_GROUP:
+                    shape = WindowShade::Shape::Group;
+                    break;
+                case BSS_RGROUP:
+                    shape = WindowShade::Shape::RaisedGroup;
+                    break;
+                case BSS_HDIP:
+                    shape = WindowShade::Shape::HorizontalDip;
+                    break;
+                case BSS_VDIP:
+                    shape = WindowShade::Shape::VerticalDip;
+                    break;
+                case BSS_HBUMP:
+                    shape = WindowShade::Shape::HorizontalBump;
+                    break;
+                default:
+                    shape = WindowShade::Shape::VerticalBump;
+                    break;
+                }
+            }
+            auto* w = new WindowShade(this, c.id, shape, this);
+            control = w;
+            widget = w;
+            break;
+        }
+        case ControlKind::Unknown:
+            break;
+        }
+        if (control == nullptr) {
+            continue;
+        }
+        control->du_x = c.x;
+        control->du_y = c.y;
+        control->du_cx = c.cx;
+        control->du_cy = c.cy;
+        int px = dialog_x_to_pixels(c.x, m_units);
+        int py = dialog_y_to_pixels(c.y, m_units);
+        int pw = dialog_x_to_pixels(c.cx, m_units);
+        int ph = dialog_y_to_pixels(c.cy, m_units);
+        if (kind == ControlKind::ComboDropDown) {
+            // The template's height includes the dropped list; the box itself
+            // is as high as an edit field.
+            ph = std::min(ph, std::max(dialog_y_to_pixels(12, m_units), widget->sizeHint().height()));
+        }
+        widget->setGeometry(px, py, pw, ph);
+        if ((c.style & WS_DISABLED) != 0) {
+            widget->setEnabled(false);
+        }
+        if ((c.style & WS_VISIBLE) == 0) {
+            widget->hide();
+        }
+        m_controls.push_back(control);
+        if (c.id != 0 && c.id != -1 && m_by_id.count(c.id) == 0) {
+            m_by_id[c.id] = control;
+        }
+    }
+    close_group();
+    // Shaded frames lie beneath the controls they surround.
+    for (WindowControl* c : m_controls) {
+        if (c->kind() == WindowKind::Shade) {
+            dynamic_cast<QWidget*>(c)->lower();
+        }
+    }
+    // A label's mnemonic moves the focus to the next control that takes it.
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        auto* label = dynamic_cast<WindowStatic*>(m_controls[i]);
+        if (label == nullptr) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < m_controls.size(); ++j) {
+            auto* w = dynamic_cast<QWidget*>(m_controls[j]);
+            if (m_controls[j]->kind() == WindowKind::Static || m_controls[j]->kind() == WindowKind::Shade) {
+                continue;
+            }
+            label->setBuddy(w);
+            break;
+        }
+    }
+    // The texts last: a label shows its mnemonic only when it has a buddy.
+    std::size_t k = 0;
+    for (const ControlTemplate& c : dialog.controls) {
+        if (control_kind(c) == ControlKind::Unknown) {
+            continue;
+        }
+        m_controls[k++]->set_ansi_text(c.text);
+    }
+    name_fields(dialog);
+}
+
+void DialogBox::name_fields(const DialogTemplate& /*dialog*/) {
+    // Each edit field and combo box is named after its label: the nearest
+    // static text to its left on the same row, else the nearest one above
+    // it, else the static text just before it in the template.
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        WindowControl* field = m_controls[i];
+        if (!is_field(field)) {
+            continue;
+        }
+        WindowStatic* best = nullptr;
+        int best_score = INT_MAX;
+        for (WindowControl* c : m_controls) {
+            auto* label = dynamic_cast<WindowStatic*>(c);
+            if (label == nullptr || label->plain_text().isEmpty()) {
+                continue;
+            }
+            int label_right = c->du_x + c->du_cx;
+            int label_mid = c->du_y + c->du_cy / 2;
+            int score = INT_MAX;
+            if (label_right <= field->du_x + 4 && label_mid >= field->du_y - 3 &&
+                label_mid <= field->du_y + field->du_cy + 3) {
+                score = field->du_x - label_right;
+            } else if (c->du_y + c->du_cy <= field->du_y + 3 && c->du_y >= field->du_y - 24) {
+                int h = 0;
+                if (label_right < field->du_x) {
+                    h = field->du_x - label_right;
+                } else if (c->du_x > field->du_x + field->du_cx) {
+                    h = c->du_x - (field->du_x + field->du_cx);
+                }
+                if (h <= 40) {
+                    score = 10 + (field->du_y - (c->du_y + c->du_cy)) + h;
+                }
+            }
+            if (score < best_score) {
+                best_score = score;
+                best = label;
+            }
+        }
+        if (best == nullptr) {
+            for (std::size_t j = i; j-- > 0;) {
+                if (auto* label = dynamic_cast<WindowStatic*>(m_controls[j])) {
+                    best = label;
+                    break;
+                }
+            }
+        }
+        QString name = best != nullptr ? best->plain_text() : QString();
+        if (name.endsWith(QLatin1Char(':'))) {
+            name.chop(1);
+        }
+        auto* w = dynamic_cast<QWidget*>(field);
+        w->setAccessibleName(name.trimmed());
+        if (auto* combo = dynamic_cast<WindowCombo*>(field)) {
+            combo->edit()->setAccessibleName(name.trimmed());
+        }
+    }
+}
+
+HWND DialogBox::child_by_id(int id) const {
+    auto it = m_by_id.find(id);
+    return it == m_by_id.end() ? nullptr : it->second;
+}
+
+LRESULT DialogBox::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_SETTEXT:
+        setWindowTitle(ansi_to_qstring(lparam == 0 ? "" : reinterpret_cast<const char*>(lparam)));
+        return 1;
+    case WM_COMMAND:
+        control_notification(static_cast<int>(wparam), static_cast<int>(lparam),
+                             child_by_id(static_cast<int>(wparam)));
+        return 0;
+    case WM_CLOSE:
+        send_command(IDCANCEL);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void DialogBox::control_notification(int id, int code, HWND control) {
+    if (!Window::is_live(this)) {
+        return;
+    }
+    if (m_client != nullptr) {
+        m_client->window_command(CommandEvent{id, code, control});
+        return;
+    }
+    // A dialog without a driving object: OK and Cancel end it.
+    if ((id == IDOK || id == IDCANCEL) && code == BN_CLICKED) {
+        if (is_modal_running()) {
+            end(id);
+        } else {
+            destroy();
+        }
+    }
+}
+
+void DialogBox::send_command(int id) {
+    HWND control = child_by_id(id);
+    if (auto* w = dynamic_cast<QWidget*>(control); w != nullptr && !w->isEnabled()) {
+        return;
+    }
+    control_notification(id, BN_CLICKED, control);
+}
+
+void DialogBox::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!m_destroyed) {
+        send_command(IDCANCEL);
+    }
+}
+
+void DialogBox::reject() {
+    send_command(IDCANCEL);
+}
+
+void DialogBox::accept() {
+    send_command(IDOK);
+}
+
+void DialogBox::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        if (event->key() == Qt::Key_Escape) {
+            send_command(IDCANCEL);
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            if (auto* focused = qobject_cast<QPushButton*>(focusWidget());
+                focused != nullptr && focused->isEnabled()) {
+                focused->click();
+                return;
+            }
+            for (WindowControl* c : m_controls) {
+                auto* b = dynamic_cast<QPushButton*>(c);
+                if (b != nullptr && b->isDefault() && b->isEnabled() && b->isVisible()) {
+                    b->click();
+                    return;
+                }
+            }
+            send_command(IDOK);
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+int DialogBox::run_modal() {
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    if (!m_ended && !m_destroyed) {
+        QEventLoop loop;
+        m_loop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+        m_loop = nullptr;
+    }
+    return m_result;
+}
+
+void DialogBox::end(int result) {
+    m_result = result;
+    m_ended = true;
+    if (m_loop != nullptr) {
+        m_loop->exit(0);
+    }
+}
+
+void DialogBox::destroy() {
+    if (m_destroyed) {
+        return;
+    }
+    m_destroyed = true;
+    // Dialogs owned by this one go first.
+    for (DialogBox* d : std::vector<DialogBox*>(dialog_list())) {
+        if (d != this && d->m_parent == this) {
+            d->destroy();
+        }
+    }
+    for (WindowControl* c : m_controls) {
+        c->mark_dead_control();
+    }
+    mark_dead();
+    if (m_client != nullptr) {
+        WindowClient* client = m_client;
+        m_client = nullptr;
+        client->window_destroyed(this);
+    }
+    if (m_loop != nullptr) {
+        m_loop->exit(0);
+    }
+    hide();
+    auto& list = dialog_list();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    deleteLater();
+}

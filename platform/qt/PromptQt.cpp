@@ -1,0 +1,253 @@
+// PromptQt.cpp - the real prompter, and the seam's current-prompter switch.
+#include "platform/qt/PromptQt.h"
+
+#include "platform/help/Help.h"
+#include "platform/qt/DialogBox.h"
+#include "platform/qt/UserAnsi.h"
+#include "platform/qt/UserApplication.h"
+#include "platform/user/DialogTemplate.h"
+#include "platform/user/WindowClient.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+Prompter* g_installed = nullptr;
+
+QWidget* owner_widget(HWND owner) {
+    return Window::is_live(owner) ? dynamic_cast<QWidget*>(owner) : nullptr;
+}
+
+// The input dialog's template: a prompt line, one edit field, OK and Cancel.
+constexpr int ID_INPUT_PROMPT = 100;
+constexpr int ID_INPUT_EDIT = 101;
+
+DialogTemplate input_template(const InputRequest& request) {
+    DialogTemplate t;
+    t.name = "InputDialog";
+    t.x = 20;
+    t.y = 24;
+    t.cx = 190;
+    t.cy = 64;
+    t.class_name = "bordlg";
+    t.caption = request.caption;
+    auto add = [&t](const char* cls, std::string text, int id, int x, int y, int cx, int cy, DWORD style) {
+        ControlTemplate c;
+        c.class_name = cls;
+        c.text = std::move(text);
+        c.id = id;
+        c.x = x;
+        c.y = y;
+        c.cx = cx;
+        c.cy = cy;
+        c.style = WS_CHILD | WS_VISIBLE | style;
+        t.controls.push_back(c);
+    };
+    add("STATIC", request.prompt, ID_INPUT_PROMPT, 8, 6, 174, 10, SS_LEFT);
+    add("EDIT", "", ID_INPUT_EDIT, 8, 18, 174, 12, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL);
+    add("BorShade", "", -1, 0, 36, 190, 3, BSS_HDIP);
+    add("BorBtn", "OK", IDOK, 44, 43, 44, 16, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON);
+    add("BorBtn", "Cancel", IDCANCEL, 102, 43, 44, 16, WS_TABSTOP);
+    return t;
+}
+
+class InputClient : public WindowClient {
+public:
+    HWND dialog = nullptr;
+    std::optional<std::string> text;
+
+    void window_command(const CommandEvent& event) override {
+        if (event.notify_code != BN_CLICKED) {
+            return;
+        }
+        if (event.id == IDOK) {
+            char buffer[1024] = {};
+            SendDlgItemMessage(dialog, ID_INPUT_EDIT, WM_GETTEXT, sizeof buffer,
+                               reinterpret_cast<LPARAM>(buffer));
+            text = std::string(buffer);
+            EndDialog(dialog, IDOK);
+        } else if (event.id == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+        }
+    }
+};
+
+QString filter_for(const QString& mask) {
+    QString pattern = mask.isEmpty() ? QStringLiteral("*") : mask;
+    return QStringLiteral("%1 (%2)").arg(pattern, pattern);
+}
+} // namespace
+
+Prompter& Prompter::real() {
+    static PromptQt prompter;
+    return prompter;
+}
+
+Prompter& Prompter::current() {
+    return g_installed != nullptr ? *g_installed : real();
+}
+
+Prompter* Prompter::install(Prompter* prompter) {
+    Prompter* previous = g_installed;
+    g_installed = prompter;
+    return previous;
+}
+
+int PromptQt::message_box(const MessageBoxRequest& request) {
+    UserApplication::ensure();
+    QMessageBox box(owner_widget(request.owner));
+    UserApplication::apply_dialog_look(&box);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    box.setFont(font);
+    box.setWindowTitle(ansi_to_qstring(request.caption));
+    box.setText(ansi_to_qstring(request.text));
+    switch (request.icon()) {
+    case MB_ICONSTOP:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (request.buttons()) {
+    case MB_OKCANCEL:
+        choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+    case MB_YESNOCANCEL:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+        break;
+    case MB_YESNO:
+        choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, IDOK}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& c : choices) {
+        buttons |= c.button;
+    }
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(choices.front().button);
+    if (QAbstractButton* b = box.button(QMessageBox::Yes)) {
+        b->setText(QStringLiteral("&Yes"));
+    }
+    if (QAbstractButton* b = box.button(QMessageBox::No)) {
+        b->setText(QStringLiteral("&No"));
+    }
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    for (const Choice& c : choices) {
+        if (clicked != nullptr && box.button(c.button) == clicked) {
+            return c.answer;
+        }
+    }
+    // Closed without a button: Cancel where there is one, else the first answer.
+    for (const Choice& c : choices) {
+        if (c.answer == IDCANCEL) {
+            return IDCANCEL;
+        }
+    }
+    return choices.size() == 1 ? choices.front().answer : IDNO;
+}
+
+std::optional<std::string> PromptQt::input_text(const InputRequest& request) {
+    UserApplication::ensure();
+    InputClient client;
+    HWND dialog = CreateDialogWindow(input_template(request), request.owner, &client);
+    client.dialog = dialog;
+    SendDlgItemMessage(dialog, ID_INPUT_EDIT, WM_SETTEXT, 0,
+                       reinterpret_cast<LPARAM>(request.preset.c_str()));
+    SendDlgItemMessage(dialog, ID_INPUT_EDIT, EM_LIMITTEXT, static_cast<WPARAM>(request.limit), 0);
+    if (auto* edit = dynamic_cast<QWidget*>(GetDlgItem(dialog, ID_INPUT_EDIT))) {
+        edit->setFocus();
+        if (auto* line = qobject_cast<QLineEdit*>(edit)) {
+            line->selectAll();
+        }
+    }
+    int result = RunModalDialog(dialog);
+    if (result != IDOK) {
+        return std::nullopt;
+    }
+    return client.text;
+}
+
+std::optional<std::string> PromptQt::choose_file(const FileRequest& request) {
+    UserApplication::ensure();
+    QFileDialog dialog(owner_widget(request.owner), QString::fromStdString(request.caption));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setObjectName(request.kind == FileDialogKind::Open ? QStringLiteral("FileOpen")
+                                                              : QStringLiteral("FileSaveAs"));
+    // Names of files that do not exist yet are accepted by both dialogs;
+    // Save As does not ask before it overwrites.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (request.kind == FileDialogKind::SaveAs) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    }
+    QString preset = QString::fromStdString(request.preset).trimmed();
+    QFileInfo info(preset);
+    QString name = info.fileName();
+    QString folder = info.path();
+    if (!preset.isEmpty() && folder != QStringLiteral(".") && QDir(folder).exists()) {
+        dialog.setDirectory(folder);
+    } else {
+        dialog.setDirectory(QDir::currentPath());
+    }
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+        dialog.setNameFilters({filter_for(name), QStringLiteral("All files (*)")});
+    } else {
+        QString suffix = info.suffix();
+        if (!suffix.isEmpty()) {
+            dialog.setNameFilters(
+                {filter_for(QStringLiteral("*.") + suffix), QStringLiteral("All files (*)")});
+        }
+        if (!name.isEmpty()) {
+            dialog.selectFile(name);
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void PromptQt::help(const HelpRequest& request) {
+    UserApplication::ensure();
+    open_help_viewer(request);
+}
+
+void PromptQt::beep(UINT /*type*/) {
+    UserApplication::ensure();
+    QApplication::beep();
+}
+
+int PromptQt::printer_setup(const PrinterSetupRequest& request) {
+    UserApplication::ensure();
+    return request.show ? request.show() : IDCANCEL;
+}

@@ -1,0 +1,106 @@
+// UserApplication.cpp - the application object, the message loop and the
+// dialogs' look.
+#include "platform/qt/UserApplication.h"
+
+#include "platform/qt/WindowFrame.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QEventLoop>
+#include <QPalette>
+#include <QSessionManager>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <vector>
+
+namespace {
+int g_argc = 1;
+char g_arg0[] = "qorvane";
+char* g_argv[] = {g_arg0, nullptr};
+
+std::vector<QEventLoop*> g_loops;
+bool g_quit_pending = false;
+int g_quit_code = 0;
+} // namespace
+
+void UserApplication::ensure() {
+    static bool configured = false;
+    if (configured && QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    if (QCoreApplication::instance() == nullptr) {
+        new QApplication(g_argc, g_argv);
+    }
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app == nullptr) {
+        return; // a core-only application: no windows in this process
+    }
+    configured = true;
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        QApplication::setStyle(fusion);
+    }
+    // The desktop session is ending: every frame window's close check is
+    // asked, and one refusal cancels the shutdown.
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager& manager) {
+        if (!WindowFrame::ask_session_ending() && manager.allowsInteraction()) {
+            manager.cancel();
+        }
+        manager.release();
+    });
+}
+
+int UserApplication::run_loop() {
+    ensure();
+    if (g_quit_pending) {
+        g_quit_pending = false;
+        return g_quit_code;
+    }
+    QEventLoop loop;
+    g_loops.push_back(&loop);
+    int code = loop.exec();
+    g_loops.pop_back();
+    g_quit_pending = false;
+    return code;
+}
+
+void UserApplication::quit_loop(int exit_code) {
+    if (g_loops.empty()) {
+        g_quit_pending = true;
+        g_quit_code = exit_code;
+        return;
+    }
+    g_loops.front()->exit(exit_code);
+}
+
+bool UserApplication::pump() {
+    ensure();
+    QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    bool any = false;
+    if (dispatcher != nullptr) {
+        while (dispatcher->processEvents(QEventLoop::AllEvents)) {
+            any = true;
+        }
+    }
+    return any;
+}
+
+void UserApplication::apply_dialog_look(QWidget* dialog) {
+    // A calm grey face with white fields, as the custom-control look has it.
+    QPalette p = dialog->palette();
+    const QColor face(212, 208, 200);
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, QColor(232, 230, 226));
+    p.setColor(QPalette::Mid, QColor(160, 157, 150));
+    p.setColor(QPalette::Dark, QColor(128, 125, 120));
+    p.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    dialog->setPalette(p);
+    dialog->setAutoFillBackground(true);
+}

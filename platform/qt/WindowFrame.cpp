@@ -1,0 +1,250 @@
+// WindowFrame.cpp - frame windows, their menus, scroll bars and painting.
+#include "platform/qt/WindowFrame.h"
+
+#include "platform/qt/DialogBox.h"
+#include "platform/qt/QtPainterDC.h"
+#include "platform/qt/UserAnsi.h"
+#include "platform/qt/WindowFrameClient.h"
+#include "platform/user/WindowClient.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+std::vector<WindowFrame*>& frame_list() {
+    static std::vector<WindowFrame*> list;
+    return list;
+}
+} // namespace
+
+WindowFrameClient::WindowFrameClient(WindowFrame* frame, QWidget* parent) : QWidget(parent), m_frame(frame) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void WindowFrameClient::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    m_frame->paint_client(painter, event->rect(), true);
+}
+
+void WindowFrameClient::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (WindowClient* client = m_frame->client(); client != nullptr && Window::is_live(m_frame)) {
+        client->window_size(width(), height());
+    }
+}
+
+WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
+    : QMainWindow(dynamic_cast<QWidget*>(spec.parent)), m_client(client) {
+    setWindowTitle(ansi_to_qstring(spec.caption));
+    auto* central = new QWidget(this);
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    m_area = new WindowFrameClient(this, central);
+    grid->addWidget(m_area, 0, 0);
+    if ((spec.style & WS_VSCROLL) != 0) {
+        m_vbar = new QScrollBar(Qt::Vertical, central);
+        m_vbar->setRange(0, 0);
+        grid->addWidget(m_vbar, 0, 1);
+        connect(m_vbar, &QScrollBar::valueChanged, this, [this](int value) {
+            if (m_client != nullptr && Window::is_live(this)) {
+                m_client->window_scroll(SB_VERT, value);
+            }
+        });
+    }
+    if ((spec.style & WS_HSCROLL) != 0) {
+        m_hbar = new QScrollBar(Qt::Horizontal, central);
+        m_hbar->setRange(0, 0);
+        grid->addWidget(m_hbar, 1, 0);
+        connect(m_hbar, &QScrollBar::valueChanged, this, [this](int value) {
+            if (m_client != nullptr && Window::is_live(this)) {
+                m_client->window_scroll(SB_HORZ, value);
+            }
+        });
+    }
+    setCentralWidget(central);
+    QSize size(640, 480);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QSize avail = screen->availableSize();
+        size = QSize(avail.width() * 3 / 4, avail.height() * 3 / 4);
+    }
+    if (spec.width != CW_USEDEFAULT && spec.height != CW_USEDEFAULT) {
+        size = QSize(spec.width, spec.height);
+    }
+    resize(size);
+    if (spec.x != CW_USEDEFAULT && spec.y != CW_USEDEFAULT) {
+        move(spec.x, spec.y);
+    }
+    frame_list().push_back(this);
+}
+
+WindowFrame::~WindowFrame() {
+    auto& list = frame_list();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+QWidget* WindowFrame::client_area() const {
+    return m_area;
+}
+
+QScrollBar* WindowFrame::scroll_bar(int bar) const {
+    return bar == SB_VERT ? m_vbar : m_hbar;
+}
+
+QWidget* WindowFrame::client_widget_of(HWND window) {
+    if (auto* frame = dynamic_cast<WindowFrame*>(window)) {
+        return frame->client_area();
+    }
+    return dynamic_cast<QWidget*>(window);
+}
+
+bool WindowFrame::ask_session_ending() {
+    bool may_end = true;
+    for (WindowFrame* f : std::vector<WindowFrame*>(frame_list())) {
+        if (Window::is_live(f) && f->m_client != nullptr && !f->m_client->window_session_ending()) {
+            may_end = false;
+        }
+    }
+    return may_end;
+}
+
+void WindowFrame::paint_client(QPainter& painter, const QRect& area, bool erase) {
+    bool erased = erase || m_erase_pending;
+    // The background is always laid first: the client area is opaque.
+    painter.fillRect(area, palette().color(QPalette::Base));
+    m_erase_pending = false;
+    if (m_client == nullptr || !Window::is_live(this)) {
+        return;
+    }
+    QtPainterDC dc(&painter);
+    PAINTSTRUCT ps;
+    ps.hdc = &dc;
+    ps.fErase = erased ? 1 : 0;
+    ps.rcPaint = RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+    m_client->window_paint(&dc, ps);
+}
+
+void WindowFrame::set_menu(const MenuTemplate& menu) {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    m_actions.clear();
+    for (const MenuItemTemplate& item : menu.items) {
+        if (item.is_popup()) {
+            QMenu* popup = bar->addMenu(ansi_to_qstring(item.text));
+            popup->setEnabled(!item.grayed);
+            add_items(popup, item.popup);
+        } else if (!item.separator) {
+            QAction* action = bar->addAction(ansi_to_qstring(item.text));
+            action->setEnabled(!item.grayed);
+            UINT command = item.command;
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (m_client != nullptr && Window::is_live(this)) {
+                    m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
+                }
+            });
+            m_actions.emplace(command, action);
+        }
+    }
+}
+
+void WindowFrame::add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
+    for (const MenuItemTemplate& item : items) {
+        if (item.separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (item.is_popup()) {
+            QMenu* sub = menu->addMenu(ansi_to_qstring(item.text));
+            sub->setEnabled(!item.grayed);
+            add_items(sub, item.popup);
+            continue;
+        }
+        QAction* action = menu->addAction(ansi_to_qstring(item.text));
+        action->setEnabled(!item.grayed);
+        UINT command = item.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (m_client != nullptr && Window::is_live(this)) {
+                m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
+            }
+        });
+        m_actions.emplace(command, action);
+    }
+}
+
+std::vector<QAction*> WindowFrame::actions_for(UINT command) const {
+    std::vector<QAction*> out;
+    auto range = m_actions.equal_range(command);
+    for (auto it = range.first; it != range.second; ++it) {
+        out.push_back(it->second);
+    }
+    return out;
+}
+
+LRESULT WindowFrame::handle_message(UINT message, WPARAM wparam, LPARAM lparam) {
+    switch (message) {
+    case WM_SETTEXT:
+        setWindowTitle(ansi_to_qstring(lparam == 0 ? "" : reinterpret_cast<const char*>(lparam)));
+        return 1;
+    case WM_COMMAND:
+        if (m_client != nullptr) {
+            m_client->window_command(
+                CommandEvent{static_cast<int>(wparam), static_cast<int>(lparam), nullptr});
+        }
+        return 0;
+    case WM_CLOSE:
+        if (m_client != nullptr) {
+            m_client->window_close_requested(this);
+        } else {
+            destroy();
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void WindowFrame::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_destroyed) {
+        return;
+    }
+    if (m_client != nullptr) {
+        m_client->window_close_requested(this);
+    } else {
+        destroy();
+    }
+}
+
+void WindowFrame::destroy() {
+    if (m_destroyed) {
+        return;
+    }
+    m_destroyed = true;
+    // The dialogs it owns go first, each telling its own object.
+    for (DialogBox* d : std::vector<DialogBox*>(DialogBox::open_dialogs())) {
+        if (d->parent_window() == this) {
+            d->destroy();
+        }
+    }
+    mark_dead();
+    if (m_client != nullptr) {
+        WindowClient* client = m_client;
+        m_client = nullptr;
+        client->window_destroyed(this);
+    }
+    hide();
+    auto& list = frame_list();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    deleteLater();
+}

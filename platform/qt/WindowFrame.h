@@ -1,0 +1,58 @@
+// WindowFrame.h - a top-level frame window: caption, menu bar built from a
+// menu template (items found by command number), a client area that paints
+// through a device context, and optional horizontal and vertical scroll bars.
+#pragma once
+
+#include "platform/user/FrameSpec.h"
+#include "platform/user/MenuTemplate.h"
+#include "platform/user/Window.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QScrollBar;
+class WindowClient;
+class WindowFrameClient;
+
+class WindowFrame : public QMainWindow, public Window {
+public:
+    WindowFrame(const FrameSpec& spec, WindowClient* client);
+    ~WindowFrame() override;
+
+    LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+    WindowKind kind() const override { return WindowKind::Frame; }
+
+    void set_menu(const MenuTemplate& menu);
+    // The actions of an item's command number (an item may appear twice).
+    std::vector<QAction*> actions_for(UINT command) const;
+    QScrollBar* scroll_bar(int bar) const;
+    QWidget* client_area() const;
+    WindowClient* client() const { return m_client; }
+    void paint_client(class QPainter& painter, const QRect& area, bool erase);
+    void destroy();
+    void request_erase() { m_erase_pending = true; }
+
+    // The widget whose top-left is the window's client origin (dialogs are
+    // placed relative to it), for a frame or any other window.
+    static QWidget* client_widget_of(HWND window);
+    // Asks every frame's client whether the session may end.
+    static bool ask_session_ending();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items);
+
+    WindowClient* m_client;
+    WindowFrameClient* m_area;
+    QScrollBar* m_hbar = nullptr;
+    QScrollBar* m_vbar = nullptr;
+    std::multimap<UINT, QAction*> m_actions;
+    bool m_erase_pending = true;
+    bool m_destroyed = false;
+};
