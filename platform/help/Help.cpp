@@ -1,5 +1,5 @@
 // Help.cpp - the help requests: WinHelp checks a request and hands it to the
-// prompt seam, or straight to the help viewer when the real prompter is in force.
+// prompt seam, whose real prompter opens the help viewer.
 #include "platform/help/Help.h"
 
 #include "platform/user/Prompter.h"
@@ -23,11 +23,7 @@ BOOL WinHelp(HWND owner, const char* help_file, UINT command, DWORD data) {
     request.help_file = help_file != nullptr ? help_file : "";
     request.command = command;
     request.data = command == HELP_CONTEXT ? data : 0;
-    Prompter& prompter = Prompter::current();
-    if (&prompter == &Prompter::real()) {
-        open_help_viewer(request);
-    } else {
-        prompter.help(request);
-    }
+    // The real prompter opens the viewer (open_help_viewer); a scripted one records the request.
+    Prompter::current().help(request);
     return 1;
 }
