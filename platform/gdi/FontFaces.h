@@ -30,3 +30,7 @@ int font_text_width(const LOGFONT& logfont, std::string_view text);
 // The family the system's matcher alone would pick for a face (no table):
 // for tests that show the table wins.
 std::string system_family_for_face(std::string_view face);
+// Makes the system's matcher answer family for face, as another installed
+// font package would (e.g. Ghostscript's fonts taking "Times"): lets tests
+// show that our table still wins.
+void add_system_font_substitution(std::string_view face, std::string_view family);

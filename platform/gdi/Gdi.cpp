@@ -207,3 +207,10 @@ int GetTextFace(HDC dc, int size, char* face) {
     face[count] = '\0';
     return static_cast<int>(count);
 }
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+    if ((dc != nullptr && !live(dc)) || width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return nullptr;
+    }
+    return new GdiBitmap(PixelImage(width, height, 0xFFFFFFFF));
+}

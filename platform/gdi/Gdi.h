@@ -186,3 +186,6 @@ BOOL GetTextExtentPoint(HDC dc, const char* text, int length, SIZE* size);
 // Copies the face of the font actually used for the selected font (e.g.
 // "Liberation Serif" for "Times") and answers its length.
 int GetTextFace(HDC dc, int size, char* face);
+
+// A white bitmap of width x height for a memory context to draw on.
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);

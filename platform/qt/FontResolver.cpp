@@ -215,3 +215,10 @@ std::string system_family_for_face(std::string_view face) {
     QFont font(QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size())));
     return QFontInfo(font).family().toStdString();
 }
+
+void add_system_font_substitution(std::string_view face, std::string_view family) {
+    gdi_ensure_application();
+    QString name = QString::fromUtf8(face.data(), static_cast<qsizetype>(face.size()));
+    QFont::removeSubstitutions(name);
+    QFont::insertSubstitution(name, QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+}
