@@ -66,10 +66,10 @@ std::vector<RenderCase> render_cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, RenderTest, ::testing::ValuesIn(render_cases()),
-                         [](const ::testing::TestParamInfo<RenderCase>& info) {
-                             return "view" + std::to_string(info.param.view) + "_" +
-                                    std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
+                         [](const ::testing::TestParamInfo<RenderCase>& case_info) {
+                             return "view" + std::to_string(case_info.param.view) + "_" +
+                                    std::to_string(case_info.param.width) + "x" +
+                                    std::to_string(case_info.param.height);
                          });
 
 } // namespace
