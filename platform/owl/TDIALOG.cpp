@@ -1,15 +1,15 @@
 // TDIALOG.cpp - dialog objects, OK and Cancel, transfer records.
 #include "platform/owl/TDIALOG.h"
 
-#include "platform/user/TemplateRegistry.h"
+#include "platform/resources/ResourceStore.h"
 
 #include <cstring>
 #include <vector>
 
 TDIALOG::TDIALOG(TWINDOWSOBJECT* parent, const char* resource_name)
     : TWINDOWSOBJECT(parent), m_resource_name(resource_name == nullptr ? "" : resource_name) {
-    if (const DialogTemplate* t = TemplateRegistry::find_dialog(m_resource_name)) {
-        m_template = *t;
+    if (auto found = ResourceStore::instance().dialog(m_resource_name)) {
+        m_template = *found.value();
     }
 }
 
@@ -44,7 +44,7 @@ bool TDIALOG::CREATE() {
         return false;
     }
     SETUPWINDOW();
-    if (IsWindow(HWindow) && (m_template->style & WS_VISIBLE) != 0) {
+    if (IsWindow(HWindow) && m_template->visible) {
         ShowWindow(HWindow, SW_SHOW);
     }
     return IsWindow(HWindow) != 0;

@@ -14,7 +14,7 @@
 
 #include "platform/owl/TCOMBOXFERREC.h"
 #include "platform/owl/TWINDOWSOBJECT.h"
-#include "platform/user/DialogTemplate.h"
+#include "platform/resources/DialogTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

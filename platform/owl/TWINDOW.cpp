@@ -1,8 +1,8 @@
 // TWINDOW.cpp - frame window objects.
 #include "platform/owl/TWINDOW.h"
 
+#include "platform/resources/ResourceStore.h"
 #include "platform/user/FrameSpec.h"
-#include "platform/user/TemplateRegistry.h"
 
 TWINDOW::TWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOWSOBJECT(parent) {
     Attr.Title = title == nullptr ? "" : title;
@@ -52,11 +52,11 @@ bool TWINDOW::CREATE() {
 }
 
 bool TWINDOW::ASSIGNMENU(const char* menu_name) {
-    const MenuTemplate* menu = TemplateRegistry::find_menu(menu_name == nullptr ? "" : menu_name);
-    if (menu == nullptr) {
+    auto menu = ResourceStore::instance().menu(menu_name == nullptr ? "" : menu_name);
+    if (!menu) {
         return false;
     }
-    ASSIGNMENU(*menu);
+    ASSIGNMENU(*menu.value());
     return true;
 }
 

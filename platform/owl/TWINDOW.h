@@ -6,7 +6,7 @@
 
 #include "platform/owl/TSCROLLER.h"
 #include "platform/owl/TWINDOWSOBJECT.h"
-#include "platform/user/MenuTemplate.h"
+#include "platform/resources/MenuTemplate.h"
 
 #include <memory>
 #include <optional>

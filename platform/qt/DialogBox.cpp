@@ -103,7 +103,7 @@ DialogBox::DialogBox(const DialogTemplate& dialog, HWND parent, WindowClient* cl
     : QDialog(dynamic_cast<QWidget*>(parent)), m_parent(parent), m_client(client) {
     setObjectName(QString::fromStdString(dialog.name));
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-    if ((dialog.style & WS_SYSMENU) != 0) {
+    if (dialog.sysmenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
     setWindowFlags(flags);
@@ -113,7 +113,7 @@ DialogBox::DialogBox(const DialogTemplate& dialog, HWND parent, WindowClient* cl
     QFont font = dialog_font(dialog);
     setFont(font);
     m_units = base_units_of(font);
-    setFixedSize(dialog_x_to_pixels(dialog.cx, m_units), dialog_y_to_pixels(dialog.cy, m_units));
+    setFixedSize(dialog_x_to_pixels(dialog.width, m_units), dialog_y_to_pixels(dialog.height, m_units));
     // Placed relative to the owner's client area, as the template gives it.
     QWidget* origin = WindowFrame::client_widget_of(parent);
     if (origin != nullptr) {
@@ -139,31 +139,33 @@ void DialogBox::build(const DialogTemplate& dialog) {
         group.clear();
     };
     for (const ControlTemplate& c : dialog.controls) {
-        ControlKind kind = control_kind(c);
         WindowControl* control = nullptr;
         QWidget* widget = nullptr;
-        if ((c.style & WS_GROUP) != 0) {
+        if (c.group) {
             close_group();
         }
-        switch (kind) {
+        Qt::Alignment align = c.align == TextAlign::Right    ? Qt::AlignRight
+                              : c.align == TextAlign::Center ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft;
+        switch (c.kind) {
         case ControlKind::Edit: {
-            auto* w = new WindowEdit(this, c.id, c.style, this);
+            auto* w = new WindowEdit(this, c.id, c.read_only, align, this);
             control = w;
             widget = w;
             break;
         }
-        case ControlKind::ComboDropDown:
-        case ControlKind::ComboSimple: {
-            auto* w = new WindowCombo(this, c.id, c.style, dialog_y_to_pixels(c.cy, m_units), this);
+        case ControlKind::ComboBox: {
+            auto* w =
+                new WindowCombo(this, c.id, c.combo, c.sort, dialog_y_to_pixels(c.height, m_units), this);
             control = w;
             widget = w;
             break;
         }
         case ControlKind::PushButton:
-        case ControlKind::CustomButton: {
-            auto* w = new WindowButton(this, c.id, c.style, kind == ControlKind::CustomButton, this);
-            if (!c.bitmap.empty()) {
-                w->set_face(face_image(c.bitmap));
+        case ControlKind::Button: {
+            auto* w = new WindowButton(this, c.id, c.default_button, c.kind == ControlKind::Button, this);
+            if (!c.faces.empty()) {
+                w->set_face(face_image(c.faces.front()));
             }
             control = w;
             widget = w;
@@ -171,79 +173,59 @@ void DialogBox::build(const DialogTemplate& dialog) {
         }
         case ControlKind::RadioButton:
         case ControlKind::CheckBox: {
-            auto* w = new WindowCheckButton(this, c.id, c.style, kind == ControlKind::RadioButton, this);
-            if (kind == ControlKind::RadioButton) {
+            bool radio = c.kind == ControlKind::RadioButton;
+            auto* w = new WindowCheckButton(this, c.id, radio, true, false, this);
+            if (radio) {
                 group.push_back(w);
             }
             control = w;
             widget = w;
             break;
         }
-        case ControlKind::Static: {
-            auto* w = new WindowStatic(this, c.id, c.style, this);
+        case ControlKind::Text: {
+            auto* w = new WindowStatic(this, c.id, align, this);
             control = w;
             widget = w;
             break;
         }
         case ControlKind::GroupBox:
-        case ControlKind::ShadeGroup:
-        case ControlKind::ShadeLine: {
-            WindowShade::Shape shape = WindowShade::Shape::TitledGroup;
-            if (kind != ControlKind::GroupBox) {
-                switch (c.style & BSS_TYPEMASK) {
-                case BSS_GROUP:
-                    shape = WindowShade::Shape::Group;
-                    break;
-                case BSS_RGROUP:
-                    shape = WindowShade::Shape::RaisedGroup;
-                    break;
-                case BSS_HDIP:
-                    shape = WindowShade::Shape::HorizontalDip;
-                    break;
-                case BSS_VDIP:
-                    shape = WindowShade::Shape::VerticalDip;
-                    break;
-                case BSS_HBUMP:
-                    shape = WindowShade::Shape::HorizontalBump;
-                    break;
-                default:
-                    shape = WindowShade::Shape::VerticalBump;
-                    break;
-                }
+        case ControlKind::HorizontalLine:
+        case ControlKind::VerticalLine: {
+            WindowShade::Shape shape = c.raised ? WindowShade::Shape::RaisedGroup : WindowShade::Shape::Group;
+            if (c.kind == ControlKind::HorizontalLine) {
+                shape = c.raised ? WindowShade::Shape::HorizontalBump : WindowShade::Shape::HorizontalDip;
+            } else if (c.kind == ControlKind::VerticalLine) {
+                shape = c.raised ? WindowShade::Shape::VerticalBump : WindowShade::Shape::VerticalDip;
             }
             auto* w = new WindowShade(this, c.id, shape, this);
             control = w;
             widget = w;
             break;
         }
-        case ControlKind::Unknown:
-            break;
         }
         if (control == nullptr) {
             continue;
         }
         control->du_x = c.x;
         control->du_y = c.y;
-        control->du_cx = c.cx;
-        control->du_cy = c.cy;
+        control->du_cx = c.width;
+        control->du_cy = c.height;
         int px = dialog_x_to_pixels(c.x, m_units);
         int py = dialog_y_to_pixels(c.y, m_units);
-        int pw = dialog_x_to_pixels(c.cx, m_units);
-        int ph = dialog_y_to_pixels(c.cy, m_units);
-        if (kind == ControlKind::ComboDropDown) {
+        int pw = dialog_x_to_pixels(c.width, m_units);
+        int ph = dialog_y_to_pixels(c.height, m_units);
+        if (c.kind == ControlKind::ComboBox && c.combo != ComboStyle::Simple) {
             // The template's height includes the dropped list; the box itself
             // is as high as an edit field.
             ph = std::min(ph, std::max(dialog_y_to_pixels(12, m_units), widget->sizeHint().height()));
         }
         widget->setGeometry(px, py, pw, ph);
-        if ((c.style & WS_DISABLED) != 0) {
-            widget->setEnabled(false);
-        }
-        if ((c.style & WS_VISIBLE) == 0) {
+        widget->setEnabled(!c.disabled);
+        if (c.hidden) {
             widget->hide();
         }
         m_controls.push_back(control);
-        if (c.id != 0 && c.id != -1 && m_by_id.count(c.id) == 0) {
+        if (c.id != -1 && m_by_id.count(c.id) == 0) {
             m_by_id[c.id] = control;
         }
     }
@@ -261,26 +243,27 @@ void DialogBox::build(const DialogTemplate& dialog) {
             continue;
         }
         for (std::size_t j = i + 1; j < m_controls.size(); ++j) {
-            auto* w = dynamic_cast<QWidget*>(m_controls[j]);
             if (m_controls[j]->kind() == WindowKind::Static || m_controls[j]->kind() == WindowKind::Shade) {
                 continue;
             }
-            label->setBuddy(w);
+            label->setBuddy(dynamic_cast<QWidget*>(m_controls[j]));
             break;
         }
     }
-    // The texts last: a label shows its mnemonic only when it has a buddy.
-    std::size_t k = 0;
-    for (const ControlTemplate& c : dialog.controls) {
-        if (control_kind(c) == ControlKind::Unknown) {
-            continue;
+    // The texts last (a label shows its mnemonic only when it has a buddy),
+    // and the typing limits the template gives.
+    for (std::size_t k = 0; k < m_controls.size(); ++k) {
+        const ControlTemplate& c = dialog.controls[k];
+        m_controls[k]->set_ansi_text(c.text);
+        if (c.limit > 0) {
+            UINT message = c.kind == ControlKind::ComboBox ? CB_LIMITTEXT : EM_LIMITTEXT;
+            m_controls[k]->handle_message(message, static_cast<WPARAM>(c.limit), 0);
         }
-        m_controls[k++]->set_ansi_text(c.text);
     }
-    name_fields(dialog);
+    name_fields();
 }
 
-void DialogBox::name_fields(const DialogTemplate& /*dialog*/) {
+void DialogBox::name_fields() {
     // Each edit field and combo box is named after its label: the nearest
     // static text to its left on the same row, else the nearest one above
     // it, else the static text just before it in the template.

@@ -6,7 +6,8 @@
 // default button (IDOK when there is none).
 #pragma once
 
-#include "platform/user/DialogTemplate.h"
+#include "platform/resources/DialogTemplate.h"
+#include "platform/user/DialogUnits.h"
 #include "platform/user/Window.h"
 
 #include <QDialog>
@@ -47,7 +48,7 @@ protected:
 
 private:
     void build(const DialogTemplate& dialog);
-    void name_fields(const DialogTemplate& dialog);
+    void name_fields();
     void send_command(int id);
 
     HWND m_parent;

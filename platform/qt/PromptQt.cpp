@@ -5,7 +5,7 @@
 #include "platform/qt/DialogBox.h"
 #include "platform/qt/UserAnsi.h"
 #include "platform/qt/UserApplication.h"
-#include "platform/user/DialogTemplate.h"
+#include "platform/resources/DialogTemplate.h"
 #include "platform/user/WindowClient.h"
 
 #include <QApplication>
@@ -34,27 +34,30 @@ DialogTemplate input_template(const InputRequest& request) {
     t.name = "InputDialog";
     t.x = 20;
     t.y = 24;
-    t.cx = 190;
-    t.cy = 64;
+    t.width = 190;
+    t.height = 64;
     t.class_name = "bordlg";
     t.caption = request.caption;
-    auto add = [&t](const char* cls, std::string text, int id, int x, int y, int cx, int cy, DWORD style) {
+    t.popup = t.has_caption = t.sysmenu = t.modal_frame = t.visible = true;
+    auto add = [&t](ControlKind kind, std::string text, int id, int x, int y, int cx,
+                    int cy) -> ControlTemplate& {
         ControlTemplate c;
-        c.class_name = cls;
+        c.kind = kind;
         c.text = std::move(text);
         c.id = id;
         c.x = x;
         c.y = y;
-        c.cx = cx;
-        c.cy = cy;
-        c.style = WS_CHILD | WS_VISIBLE | style;
+        c.width = cx;
+        c.height = cy;
+        c.tabstop = kind == ControlKind::Edit || kind == ControlKind::Button;
         t.controls.push_back(c);
+        return t.controls.back();
     };
-    add("STATIC", request.prompt, ID_INPUT_PROMPT, 8, 6, 174, 10, SS_LEFT);
-    add("EDIT", "", ID_INPUT_EDIT, 8, 18, 174, 12, WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL);
-    add("BorShade", "", -1, 0, 36, 190, 3, BSS_HDIP);
-    add("BorBtn", "OK", IDOK, 44, 43, 44, 16, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON);
-    add("BorBtn", "Cancel", IDCANCEL, 102, 43, 44, 16, WS_TABSTOP);
+    add(ControlKind::Text, request.prompt, ID_INPUT_PROMPT, 8, 6, 174, 10);
+    add(ControlKind::Edit, "", ID_INPUT_EDIT, 8, 18, 174, 12).auto_hscroll = true;
+    add(ControlKind::HorizontalLine, "", -1, 0, 36, 190, 3);
+    add(ControlKind::Button, "OK", IDOK, 44, 43, 44, 16).default_button = true;
+    add(ControlKind::Button, "Cancel", IDCANCEL, 102, 43, 44, 16);
     return t;
 }
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-WindowButton::WindowButton(DialogBox* dialog, int id, DWORD style, bool custom, QWidget* parent)
+WindowButton::WindowButton(DialogBox* dialog, int id, bool default_button, bool custom, QWidget* parent)
     : QPushButton(parent), WindowControl(dialog, id), m_custom(custom) {
-    setDefault((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    setDefault(default_button);
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] { notify(BN_CLICKED); });
 }

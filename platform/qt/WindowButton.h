@@ -9,7 +9,7 @@
 
 class WindowButton : public QPushButton, public WindowControl {
 public:
-    WindowButton(DialogBox* dialog, int id, DWORD style, bool custom, QWidget* parent);
+    WindowButton(DialogBox* dialog, int id, bool default_button, bool custom, QWidget* parent);
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
     WindowKind kind() const override { return WindowKind::Button; }

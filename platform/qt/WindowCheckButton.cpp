@@ -7,11 +7,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-WindowCheckButton::WindowCheckButton(DialogBox* dialog, int id, DWORD style, bool radio, QWidget* parent)
-    : QAbstractButton(parent), WindowControl(dialog, id), m_radio(radio) {
-    DWORD type = style & BS_TYPEMASK;
-    m_auto = type == BS_AUTORADIOBUTTON || type == BS_AUTOCHECKBOX || type == BS_AUTO3STATE;
-    m_three_state = type == BS_3STATE || type == BS_AUTO3STATE;
+WindowCheckButton::WindowCheckButton(DialogBox* dialog, int id, bool radio, bool automatic, bool three_state,
+                                     QWidget* parent)
+    : QAbstractButton(parent), WindowControl(dialog, id), m_radio(radio), m_auto(automatic),
+      m_three_state(three_state) {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractButton::clicked, this, [this] { notify(BN_CLICKED); });

@@ -11,7 +11,8 @@
 
 class WindowCheckButton : public QAbstractButton, public WindowControl {
 public:
-    WindowCheckButton(DialogBox* dialog, int id, DWORD style, bool radio, QWidget* parent);
+    WindowCheckButton(DialogBox* dialog, int id, bool radio, bool automatic, bool three_state,
+                      QWidget* parent);
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
     WindowKind kind() const override { return WindowKind::Button; }

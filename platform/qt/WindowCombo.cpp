@@ -45,12 +45,13 @@ bool starts_with_nocase(const std::string& text, const std::string& prefix) {
 }
 } // namespace
 
-WindowCombo::WindowCombo(DialogBox* dialog, int id, DWORD style, int list_height, QWidget* parent)
-    : QWidget(parent), WindowControl(dialog, id), m_sorted((style & CBS_SORT) != 0) {
+WindowCombo::WindowCombo(DialogBox* dialog, int id, ComboStyle style, bool sorted, int list_height,
+                         QWidget* parent)
+    : QWidget(parent), WindowControl(dialog, id), m_sorted(sorted) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    if ((style & 0x3) == CBS_SIMPLE) {
+    if (style == ComboStyle::Simple) {
         m_edit = new QLineEdit(this);
         m_list = new QListWidget(this);
         m_list->setFocusPolicy(Qt::NoFocus);
@@ -66,6 +67,8 @@ WindowCombo::WindowCombo(DialogBox* dialog, int id, DWORD style, int list_height
         m_drop->setCompleter(nullptr);
         m_drop->setMaxVisibleItems(std::max(3, list_height / 16));
         m_edit = m_drop->lineEdit();
+        // A drop-down list shows the chosen entry only; nothing can be typed.
+        m_edit->setReadOnly(style == ComboStyle::DropDownList);
         layout->addWidget(m_drop);
         layout->addStretch(1);
         connect(m_drop, qOverload<int>(&QComboBox::activated), this,

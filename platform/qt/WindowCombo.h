@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/qt/WindowControl.h"
+#include "platform/resources/ControlTemplate.h"
 
 #include <QWidget>
 
@@ -19,7 +20,7 @@ class WindowEditValidator;
 
 class WindowCombo : public QWidget, public WindowControl {
 public:
-    WindowCombo(DialogBox* dialog, int id, DWORD style, int list_height, QWidget* parent);
+    WindowCombo(DialogBox* dialog, int id, ComboStyle style, bool sorted, int list_height, QWidget* parent);
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
     WindowKind kind() const override { return WindowKind::Combo; }

@@ -4,20 +4,11 @@
 #include "platform/qt/UserAnsi.h"
 #include "platform/qt/WindowEditValidator.h"
 
-WindowEdit::WindowEdit(DialogBox* dialog, int id, DWORD style, QWidget* parent)
+WindowEdit::WindowEdit(DialogBox* dialog, int id, bool read_only, Qt::Alignment align, QWidget* parent)
     : QLineEdit(parent), WindowControl(dialog, id), m_validator(new WindowEditValidator(this, this)) {
     setValidator(m_validator);
-    setReadOnly((style & ES_READONLY) != 0);
-    switch (style & 0x3) {
-    case ES_CENTER:
-        setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        break;
-    case ES_RIGHT:
-        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        break;
-    default:
-        break;
-    }
+    setReadOnly(read_only);
+    setAlignment(align | Qt::AlignVCenter);
     setFrame(true);
     setTextMargins(1, 0, 1, 0);
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) { notify(EN_CHANGE); });

@@ -10,7 +10,7 @@ class WindowEditValidator;
 
 class WindowEdit : public QLineEdit, public WindowControl {
 public:
-    WindowEdit(DialogBox* dialog, int id, DWORD style, QWidget* parent);
+    WindowEdit(DialogBox* dialog, int id, bool read_only, Qt::Alignment align, QWidget* parent);
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
     WindowKind kind() const override { return WindowKind::Edit; }

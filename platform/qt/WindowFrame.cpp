@@ -140,14 +140,16 @@ void WindowFrame::set_menu(const MenuTemplate& menu) {
     bar->clear();
     m_actions.clear();
     for (const MenuItemTemplate& item : menu.items) {
-        if (item.is_popup()) {
+        if (item.kind == MenuItemKind::Popup) {
             QMenu* popup = bar->addMenu(ansi_to_qstring(item.text));
             popup->setEnabled(!item.grayed);
-            add_items(popup, item.popup);
-        } else if (!item.separator) {
+            add_items(popup, item.items);
+        } else if (item.kind == MenuItemKind::Command) {
             QAction* action = bar->addAction(ansi_to_qstring(item.text));
             action->setEnabled(!item.grayed);
-            UINT command = item.command;
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            auto command = static_cast<UINT>(item.command);
             connect(action, &QAction::triggered, this, [this, command] {
                 if (m_client != nullptr && Window::is_live(this)) {
                     m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
@@ -160,19 +162,21 @@ void WindowFrame::set_menu(const MenuTemplate& menu) {
 
 void WindowFrame::add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
     for (const MenuItemTemplate& item : items) {
-        if (item.separator) {
+        if (item.kind == MenuItemKind::Separator) {
             menu->addSeparator();
             continue;
         }
-        if (item.is_popup()) {
+        if (item.kind == MenuItemKind::Popup) {
             QMenu* sub = menu->addMenu(ansi_to_qstring(item.text));
             sub->setEnabled(!item.grayed);
-            add_items(sub, item.popup);
+            add_items(sub, item.items);
             continue;
         }
         QAction* action = menu->addAction(ansi_to_qstring(item.text));
         action->setEnabled(!item.grayed);
-        UINT command = item.command;
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        auto command = static_cast<UINT>(item.command);
         connect(action, &QAction::triggered, this, [this, command] {
             if (m_client != nullptr && Window::is_live(this)) {
                 m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});

@@ -3,8 +3,8 @@
 // through a device context, and optional horizontal and vertical scroll bars.
 #pragma once
 
+#include "platform/resources/MenuTemplate.h"
 #include "platform/user/FrameSpec.h"
-#include "platform/user/MenuTemplate.h"
 #include "platform/user/Window.h"
 
 #include <QMainWindow>

@@ -3,19 +3,9 @@
 
 #include "platform/qt/UserAnsi.h"
 
-WindowStatic::WindowStatic(DialogBox* dialog, int id, DWORD style, QWidget* parent)
+WindowStatic::WindowStatic(DialogBox* dialog, int id, Qt::Alignment align, QWidget* parent)
     : QLabel(parent), WindowControl(dialog, id) {
-    switch (style & SS_TYPEMASK) {
-    case SS_CENTER:
-        setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    case SS_RIGHT:
-        setAlignment(Qt::AlignRight | Qt::AlignTop);
-        break;
-    default:
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        break;
-    }
+    setAlignment(align | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
 }

@@ -8,7 +8,7 @@
 
 class WindowStatic : public QLabel, public WindowControl {
 public:
-    WindowStatic(DialogBox* dialog, int id, DWORD style, QWidget* parent);
+    WindowStatic(DialogBox* dialog, int id, Qt::Alignment align, QWidget* parent);
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
     WindowKind kind() const override { return WindowKind::Static; }

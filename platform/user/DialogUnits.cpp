@@ -1,5 +1,5 @@
 // DialogUnits.cpp - dialog units to pixels.
-#include "platform/user/DialogTemplate.h"
+#include "platform/user/DialogUnits.h"
 
 namespace {
 // value * numerator / denominator, rounded half away from zero.

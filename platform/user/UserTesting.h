@@ -52,6 +52,12 @@ std::vector<std::string> popup_texts(HWND frame, const std::vector<int>& path);
 // The title of the pop-up menu shown now, or "" when none is open.
 std::string open_popup_title();
 
+// The real message box shown now (text, caption), and answering it by
+// pressing the button for IDOK, IDYES, IDNO or IDCANCEL; false when none is open.
+std::string active_message_box_text();
+std::string active_message_box_caption();
+bool answer_active_message_box(int answer);
+
 // Runs pending events now (without blocking).
 void process_events();
 // Queues work to run in the loop that is running when it comes due: use it to
