@@ -1,0 +1,128 @@
+// bench_reports.cpp - painting each view of a full 100-item plan into an
+// image at 640 x 480 and 1920 x 1080, beside replaying the same recorded
+// operations onto an image of that size; and the sort of 100 items beside
+// copying them twice (the least any sort through SORTLIST costs).
+#include "BenchPair.h"
+
+#include "plan/WorkingPlan.h"
+#include "platform/gdi/ImageDC.h"
+#include "platform/gdi/RecordingDC.h"
+#include "projection/Projection.h"
+#include "reports/Layout.h"
+#include "reports/Painter.h"
+#include "reports/PainterHooks.h"
+#include "reports/Sorting.h"
+#include "reports/ViewState.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+int g_width = 640;
+int g_height = 480;
+
+void fill_plan() {
+    WorkingPlan& plan = working_plan();
+    start_working_plan(plan, 2026);
+    set_name_text(plan.PWNAME, "Bench Earner");
+    plan.BIRTHYEAR = 1970;
+    for (int k = 1; k <= MAXFILESIZE; ++k) {
+        QRVREC& item = plan.DATALIST[k];
+        set_name_text(item.ITEMNAME, "Item " + std::to_string((k * 37) % 101));
+        item.IN_EXCODE = static_cast<std::uint8_t>(k % 3 != 0);
+        item.STARTYEAR = static_cast<std::int16_t>(2026 + (k * 7) % 25);
+        item.NUMYEARS = static_cast<std::int16_t>(5 + (k * 11) % 40);
+        item.STARTAMT = Real6::from_double(100.0 + (k * 53) % 900);
+        item.PERCHG = Real6::from_double((k % 7) - 2.0);
+    }
+    plan.SESSIONCOUNT = MAXFILESIZE;
+}
+
+void set_up(int width, int height, int view) {
+    fill_plan();
+    g_width = width;
+    g_height = height;
+    PainterHooks hooks;
+    hooks.client_size = [](int& w, int& h) {
+        w = g_width;
+        h = g_height;
+    };
+    hooks.filename = [] { return std::string("BENCH.QRV"); };
+    install_painter_hooks(hooks);
+    CALCULATE(projection_results(), working_plan(), UiHooks{});
+    RESETLAYOUT();
+    SCALEALL();
+    VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
+    VIEW.VIDEO = true;
+}
+
+void register_view(int width, int height, int view) {
+    const std::string name =
+        "paint/view" + std::to_string(view) + "/" + std::to_string(width) + "x" + std::to_string(height);
+    auto subject = [=](benchmark::State& state) {
+        set_up(width, height, view);
+        ImageDC image(width, height);
+        for (auto _ : state) {
+            image.fill(RGB(255, 255, 255));
+            OUTPUT(image.dc());
+            benchmark::ClobberMemory();
+        }
+    };
+    auto floor = [=](benchmark::State& state) {
+        set_up(width, height, view);
+        RecordingDC recording;
+        recording.set_size(width, height);
+        OUTPUT(recording.dc());
+        ImageDC image(width, height);
+        for (auto _ : state) {
+            image.fill(RGB(255, 255, 255));
+            recording.replay(image.dc());
+            benchmark::ClobberMemory();
+        }
+    };
+    register_pair(name, subject, floor, 1.3);
+}
+
+void register_sort() {
+    auto subject = [](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            fill_plan();
+            state.ResumeTiming();
+            SORT1();
+            benchmark::DoNotOptimize(working_plan().DATALIST[1]);
+        }
+    };
+    auto floor = [](benchmark::State& state) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            fill_plan();
+            state.ResumeTiming();
+            WorkingPlan& plan = working_plan();
+            for (int k = 1; k <= plan.SESSIONCOUNT; ++k) {
+                plan.SORTLIST[k] = plan.DATALIST[k];
+            }
+            for (int k = 1; k <= plan.SESSIONCOUNT; ++k) {
+                plan.DATALIST[k] = plan.SORTLIST[k];
+            }
+            benchmark::DoNotOptimize(plan.DATALIST[1]);
+        }
+    };
+    // A bubble sort of 100 items makes about 5000 comparisons and up to 2500
+    // exchanges against the floor's 200 copies: the figure is what counts; the
+    // target is only a loose bound.
+    register_pair("sorting/100_items_by_name", subject, floor, 150);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{1920, 1080}}) {
+        for (int view = 1; view <= 7; ++view) {
+            register_view(w, h, view);
+        }
+    }
+    register_sort();
+    return run_pairs(argc, argv);
+}
