@@ -18,6 +18,8 @@ struct PainterHooks {
     std::function<void()> disable_all;
     // Enable one menu command by number (the painter enables Print, 105).
     std::function<void(int command)> enable_command;
+    // Invalidate and repaint the main window (REPAINT).
+    std::function<void()> repaint;
 };
 
 // The hooks in force; every member may be empty (it is then skipped, a client

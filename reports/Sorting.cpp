@@ -5,6 +5,7 @@
 #include "plan/DeleteMarker.h"
 #include "plan/WorkingPlan.h"
 #include "reports/PainterHooks.h"
+#include "reports/ViewState.h"
 
 #include <cstring>
 
@@ -56,6 +57,13 @@ void sort_by(std::int16_t code) {
     SORTING();
 }
 
+void select_list(View list) {
+    VIEW.REPORTSELECTED = static_cast<std::int16_t>(list);
+    if (const auto& repaint = painter_hooks().repaint) {
+        repaint();
+    }
+}
+
 } // namespace
 
 void EXCHANGE(int j) {
@@ -95,4 +103,14 @@ void SORT2() {
 }
 void SORT3() {
     sort_by(3);
+}
+
+void LISTI() {
+    select_list(View::ListIncomes);
+}
+void LISTE() {
+    select_list(View::ListExpenses);
+}
+void LISTA() {
+    select_list(View::ListAll);
 }

@@ -1,4 +1,4 @@
-// Sorting.h - the sort commands: all incomes before all expenses, deleted
+// Sorting.h - the list commands and the sort commands: all incomes before all expenses, deleted
 // items dropped, each group ordered by name, start year or start amount.
 #pragma once
 
@@ -14,6 +14,12 @@ void EXCHANGE(int j);
 // Rebuilds the working plan in the order of SORTCODE, marks it changed and
 // runs the window's projection (through the painter hooks).
 void SORTING();
+
+// The list commands 202 to 204: select the incomes, expenses or all-items
+// list and repaint the main window (through the painter hooks).
+void LISTI();
+void LISTE();
+void LISTA();
 
 // The command handlers 205 to 208: set SORTCODE to 4, 1, 2 or 3 and sort.
 void SORT();

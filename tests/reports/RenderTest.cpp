@@ -57,7 +57,7 @@ TEST_P(RenderTest, DrawsTheViewOntoAnImage) {
 
 std::vector<RenderCase> render_cases() {
     std::vector<RenderCase> cases;
-    for (auto [w, h] : {std::pair{800, 600}, std::pair{1920, 1080}}) {
+    for (auto [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1920, 1080}}) {
         for (int view = 1; view <= 7; ++view) {
             cases.push_back({w, h, view});
         }

@@ -4,6 +4,7 @@
 #include "plan/DeleteMarker.h"
 #include "plan/WorkingPlan.h"
 #include "reports/PainterHooks.h"
+#include "reports/ViewState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
         start_working_plan(working_plan(), 2026);
         PainterHooks hooks;
         hooks.calculate = [this] { ++m_calculations; };
+        hooks.repaint = [this] { ++m_repaints; };
         install_painter_hooks(hooks);
     }
     void TearDown() override { install_painter_hooks({}); }
@@ -54,6 +56,7 @@ protected:
     }
 
     int m_calculations = 0;
+    int m_repaints = 0;
 };
 
 using Names = std::vector<std::string>;
@@ -192,6 +195,20 @@ TEST_F(SortingTest, AFullPlanSortsWithoutTouchingSlotsBeyondIt) {
     EXPECT_EQ(name_text(plan.DATALIST[50].ITEMNAME), "item1");
     EXPECT_EQ(name_text(plan.DATALIST[51].ITEMNAME), "item100");
     EXPECT_EQ(name_text(plan.DATALIST[100].ITEMNAME), "item2");
+}
+
+TEST_F(SortingTest, ListCommandsSelectTheListAndRepaint) {
+    const struct {
+        void (*command)();
+        std::int16_t selected;
+    } cases[] = {{LISTI, 5}, {LISTE, 6}, {LISTA, 7}};
+    int repaints = 0;
+    for (const auto& c : cases) {
+        c.command();
+        EXPECT_EQ(VIEW.REPORTSELECTED, c.selected);
+        EXPECT_EQ(m_repaints, ++repaints);
+    }
+    RESETVIEWSTATE();
 }
 
 } // namespace
