@@ -1,12 +1,14 @@
 // TestDialog.h - a small dialog for the control routines' tests: 21 check
 // boxes in a row, an edit field and a sorted drop-down combo box, built from
-// a template and driven as a user would through the platform's test helpers.
+// a resource script and driven as a user would through the platform's test helpers.
 #pragma once
 
-#include "platform/user/DialogTemplate.h"
+#include "platform/resources/ResourceScript.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/user/WindowClient.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -18,11 +20,17 @@ public:
     static constexpr int EDIT = 200;
     static constexpr int SORTED_COMBO = 300;
 
-    TestDialog() { m_dialog = CreateDialogWindow(make_template(), nullptr, &m_client); }
+    TestDialog() {
+        m_dialog = CreateDialogWindow(make_template(), nullptr, &m_client);
+        EXPECT_NE(m_dialog, nullptr);
+        ShowWindow(m_dialog, SW_SHOW);
+        user_testing::process_events();
+    }
     ~TestDialog() {
         if (m_dialog != nullptr && IsWindow(m_dialog)) {
             DestroyWindow(m_dialog);
         }
+        user_testing::process_events();
     }
     TestDialog(const TestDialog&) = delete;
     TestDialog& operator=(const TestDialog&) = delete;
@@ -57,44 +65,33 @@ public:
     }
 
 private:
-    static DialogTemplate make_template() {
-        DialogTemplate dialog;
-        dialog.name = "VelkTestDialog";
-        dialog.cx = 300;
-        dialog.cy = 120;
-        dialog.caption = "Control routines";
+    // The dialog as a resource script describes it.
+    static std::string script() {
+        std::string text = "VelkTest DIALOG 0, 0, 300, 120\n"
+                           "STYLE POPUP | CAPTION | VISIBLE\n"
+                           "CAPTION \"Control routines\"\n"
+                           "BEGIN\n";
         for (int k = 0; k < CHECK_COUNT; ++k) {
-            ControlTemplate box;
-            box.class_name = "BUTTON";
-            box.text = "Box " + std::to_string(k);
-            box.id = FIRST_CHECK + k;
-            box.x = 4 + (k % 7) * 40;
-            box.y = 4 + (k / 7) * 12;
-            box.cx = 38;
-            box.cy = 10;
-            box.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-            dialog.controls.push_back(box);
+            text += "    CHECKBOX " + std::to_string(FIRST_CHECK + k) + ", \"Box " + std::to_string(k) +
+                    "\", " + std::to_string(4 + (k % 7) * 40) + ", " + std::to_string(4 + (k / 7) * 12) +
+                    ", 38, 10, TABSTOP\n";
         }
-        ControlTemplate edit;
-        edit.class_name = "EDIT";
-        edit.id = EDIT;
-        edit.x = 4;
-        edit.y = 50;
-        edit.cx = 120;
-        edit.cy = 12;
-        edit.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL;
-        dialog.controls.push_back(edit);
-        ControlTemplate combo;
-        combo.class_name = "COMBOBOX";
-        combo.id = SORTED_COMBO;
-        combo.x = 4;
-        combo.y = 70;
-        combo.cx = 120;
-        combo.cy = 60;
-        combo.style =
-            WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_SORT | CBS_AUTOHSCROLL;
-        dialog.controls.push_back(combo);
-        return dialog;
+        text += "    EDIT " + std::to_string(EDIT) + ", \"\", 4, 50, 120, 12, AUTOHSCROLL | TABSTOP\n";
+        text += "    COMBOBOX " + std::to_string(SORTED_COMBO) +
+                ", \"\", 4, 70, 120, 60, DROPDOWN | SORT | VSCROLL | AUTOHSCROLL | TABSTOP\n";
+        text += "END\n";
+        return text;
+    }
+
+    static DialogTemplate make_template() {
+        auto parsed = ResourceScript::parse(script(), "velk-test.rc");
+        EXPECT_TRUE(parsed.ok()) << parsed.message();
+        if (!parsed.ok()) {
+            return {};
+        }
+        auto dialog = parsed.value().dialog("VelkTest");
+        EXPECT_TRUE(dialog.ok()) << dialog.message();
+        return dialog.ok() ? *dialog.value() : DialogTemplate{};
     }
 
     WindowClient m_client;
