@@ -18,6 +18,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+// Qt's own entry for offering a key to the shortcuts first, as the window
+// system's key delivery does (exported by QtGui for its test library).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text = QString(), bool autorep = false,
+                                               ushort count = 1);
+
 namespace {
 QWidget* control_widget(HWND dialog, int id) {
     return dynamic_cast<QWidget*>(GetDlgItem(dialog, id));
@@ -31,6 +37,13 @@ QLineEdit* line_of(QWidget* w) {
 }
 
 void send_key(QWidget* target, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    if (target == nullptr) {
+        return;
+    }
+    // As for a key from the keyboard, shortcuts (mnemonics) get the first go.
+    if (key != 0 && qt_sendShortcutOverrideEvent(target, 0, key, mods, text)) {
+        return;
+    }
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(target, &press);
     QKeyEvent release(QEvent::KeyRelease, key, mods, text);

@@ -3,6 +3,7 @@
 
 #include "platform/qt/UserAnsi.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -92,4 +93,15 @@ void WindowButton::paintEvent(QPaintEvent* event) {
         p.setPen(focus);
         p.drawRect(inner.adjusted(1, 1, -2, -2));
     }
+}
+
+bool WindowButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+        }
+        return true;
+    }
+    return QPushButton::event(event);
 }

@@ -20,6 +20,8 @@ public:
     bool has_face() const { return !m_face.isNull(); }
 
 protected:
+    // Alt + mnemonic presses the button at once, as a click does.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -3,6 +3,7 @@
 
 #include "platform/qt/UserAnsi.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -119,4 +120,15 @@ void WindowCheckButton::paintEvent(QPaintEvent* /*event*/) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(fr.adjusted(-1, 0, 1, 0));
     }
+}
+
+bool WindowCheckButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) {
+            setFocus(Qt::ShortcutFocusReason);
+            click();
+        }
+        return true;
+    }
+    return QAbstractButton::event(event);
 }

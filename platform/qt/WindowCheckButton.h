@@ -28,6 +28,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // Alt + mnemonic presses the button at once, as a click does.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
     void checkStateSet() override;

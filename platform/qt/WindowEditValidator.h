@@ -3,6 +3,7 @@
 // set), and refusal of characters that have no Windows-1252 form.
 #pragma once
 
+#include <QString>
 #include <QValidator>
 
 class QLineEdit;
@@ -19,4 +20,7 @@ public:
 private:
     QLineEdit* m_edit;
     int m_limit = 0; // 0: no limit
+    // The text as it stood before the change being validated (QLineEdit
+    // already holds the new text while it asks).
+    QString m_before;
 };
