@@ -107,7 +107,7 @@ void SCALEALL() {
     l.SCALINGDONE = true;
 }
 
-void SCALEFORPAINT(std::int16_t report_selected) {
+void scale_for_paint(std::int16_t report_selected) {
     Layout& l = LAYOUT;
     if (!l.SCALINGDONE) {
         SCALEALL();
@@ -124,7 +124,7 @@ void SCALEFORPAINT(std::int16_t report_selected) {
     }
 }
 
-void SCALEFORPAGE(int page_width) {
+void scale_for_page(int page_width) {
     if (!LAYOUT.SCALINGDONE) {
         SCALEALL();
     }
@@ -133,11 +133,11 @@ void SCALEFORPAGE(int page_width) {
     SCALELISTS(page_width, h);
 }
 
-void RESTORESCREENLAYOUT() {
+void restore_screen_layout() {
     SCALEREPORTS(LAYOUT.MSX, LAYOUT.MSY);
     SCALELISTS(LAYOUT.INIT_MSX, LAYOUT.INIT_MSY);
 }
 
-void RESETLAYOUT() {
+void reset_layout() {
     LAYOUT = Layout{};
 }

@@ -88,13 +88,13 @@ void SCALEALL();
 // The paint handler's scaling: SCALEALL when no scaling was done yet; then,
 // with auto scaling on and a report (or nothing) selected, the reports follow
 // the client size when it changed.
-void SCALEFORPAINT(std::int16_t report_selected);
+void scale_for_paint(std::int16_t report_selected);
 
 // Printing: scale both layouts for a page of the given horizontal resolution
 // (height = width x 3 / 4), and restore the screen layouts afterwards.
-void SCALEFORPAGE(int page_width);
-void RESTORESCREENLAYOUT();
+void scale_for_page(int page_width);
+void restore_screen_layout();
 
 // Back to the start-up state: every scaled value 0, no scaling done, no auto
 // scaling.
-void RESETLAYOUT();
+void reset_layout();

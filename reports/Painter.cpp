@@ -43,8 +43,8 @@ void SETUPFONT(std::uint8_t italic, int weight, int height, int width, int quali
     }
 }
 
-void CREATEPAINTERFONT(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name) {
-    RELEASEPAINTERFONT(dc); // at most one painter font is held
+void create_painter_font(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name) {
+    release_painter_font(dc); // at most one painter font is held
     SETUPFONT(italic, PAINTER_WEIGHT, height, 0, quality_code, face_name);
     HFONT font = CreateFontIndirect(&VIEW.FONTINFO);
     if (font == nullptr) {
@@ -54,7 +54,7 @@ void CREATEPAINTERFONT(HDC dc, std::uint8_t italic, int height, int quality_code
     VIEW.NEWFONT = font;
 }
 
-void RELEASEPAINTERFONT(HDC dc) {
+void release_painter_font(HDC dc) {
     if (VIEW.NEWFONT == nullptr) {
         return;
     }
@@ -66,15 +66,15 @@ void RELEASEPAINTERFONT(HDC dc) {
 
 void ITALICS(HDC dc) {
     const Layout& l = LAYOUT;
-    CREATEPAINTERFONT(dc, 1, l.FONT1, 1, TIMES_FACE);
+    create_painter_font(dc, 1, l.FONT1, 1, TIMES_FACE);
     COMMUN1::DISPLAYDATE(dc, 1, l.RSX[8], static_cast<std::int16_t>(2 * l.YSP));
     COMMUN1::DISPLAYTIME(dc, l.RSX[7], static_cast<std::int16_t>(2 * l.YSP));
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
 }
 
 void NAMEAGE(HDC dc) {
     const Layout& l = LAYOUT;
-    CREATEPAINTERFONT(dc, 0, l.FONT1, 1, TIMES_FACE);
+    create_painter_font(dc, 0, l.FONT1, 1, TIMES_FACE);
     draw_text(dc, l.RSX[1], 2 * l.YSP, "Report Date:");
     draw_text(dc, l.RSX[2], 3 * l.YSP, "Primary Wage Earner:");
     draw_text(dc, l.RSX[3], 3 * l.YSP, name_text(working_plan().PWNAME));
@@ -84,11 +84,11 @@ void NAMEAGE(HDC dc) {
 
 void TITLE(HDC dc, const char* text) {
     const Layout& l = LAYOUT;
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
     set_color(dc, COLOR_RED);
-    CREATEPAINTERFONT(dc, 0, l.FONT2, 1, TIMES_FACE);
+    create_painter_font(dc, 0, l.FONT2, 1, TIMES_FACE);
     draw_text(dc, l.RSX[15], l.RSY[4], text);
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
 }
 
 void LISTHEADING(HDC dc) {
@@ -139,7 +139,7 @@ void OUTPUT(HDC dc) {
     default:
         break;
     }
-    RELEASEPAINTERFONT(dc); // no painter font outlives the pass
+    release_painter_font(dc); // no painter font outlives the pass
 }
 
 void PAINT(HDC paint_dc) {
@@ -155,7 +155,7 @@ void PAINT(HDC paint_dc) {
     }
     if (projection_results().CALCULATIONDONE > 0 || VIEW.REPORTSELECTED > 3) {
         VIEW.VIDEO = true;
-        SCALEFORPAINT(VIEW.REPORTSELECTED);
+        scale_for_paint(VIEW.REPORTSELECTED);
         OUTPUT(paint_dc);
         if (hooks.enable_command) {
             hooks.enable_command(CM_PRINT_COMMAND);

@@ -41,5 +41,5 @@ void LISTHEADING(HDC dc);
 void COLORPLUSMINUS(HDC dc, double value, int x, int y);
 
 // The held painter font: create (releasing a held one first) and release.
-void CREATEPAINTERFONT(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name);
-void RELEASEPAINTERFONT(HDC dc);
+void create_painter_font(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name);
+void release_painter_font(HDC dc);

@@ -67,10 +67,10 @@ void draw_report1(HDC dc, ViewLabels& labels) {
     COLORPLUSMINUS(dc, r.IND2, l.RSX[9], l.YBOXBT + 4 * l.YSP);
     COLORPLUSMINUS(dc, r.IND3, l.RSX[9], l.YBOXBT + 5 * l.YSP);
 
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
     ITALICS(dc);
 
-    CREATEPAINTERFONT(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[14], l.YBOXBT + l.RSY[2], "Age");
 

@@ -41,10 +41,10 @@ void draw_report2(HDC dc, ViewLabels& labels) {
     draw_text(dc, l.RSX[22], l.YLINE + 2 * l.YSP, "Negative");
     draw_text(dc, l.RSX[21], l.YLINE + 3 * l.YSP, "Net Income");
 
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
     ITALICS(dc);
 
-    CREATEPAINTERFONT(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[23], l.YBOXBT + l.RSY[2], "Age");
 

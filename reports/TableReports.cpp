@@ -21,7 +21,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes) {
 
     ITALICS(dc);
 
-    CREATEPAINTERFONT(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[25], l.RSY[5], "Age  ==>");
     draw_text(dc, l.RSX[25], l.RSY[6], "Year ==>");
     draw_text(dc, l.RSX[12], l.RSY[7], incomes ? "Incomes:" : "Expenses:");
@@ -70,7 +70,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes) {
     rule(l.RSY[13] + d);
     rule(l.RSY[14] + d);
 
-    RELEASEPAINTERFONT(dc);
+    release_painter_font(dc);
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.RSY[16] + d, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.RSY[15] + d, "Filename: ");

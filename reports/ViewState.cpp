@@ -5,11 +5,11 @@
 
 ViewState VIEW;
 
-void RESETVIEWSTATE() {
+void reset_view_state() {
     VIEW = ViewState{};
 }
 
-void SETFONTNAME(const char* face) {
+void set_font_name(const char* face) {
     std::memset(VIEW.FONTNAME, 0, sizeof VIEW.FONTNAME);
     if (face != nullptr) {
         std::strncpy(VIEW.FONTNAME, face, FONTNAME_SIZE - 1);

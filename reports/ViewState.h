@@ -34,7 +34,7 @@ struct ViewState {
 extern ViewState VIEW;
 
 // Back to the start-up state ("System", nothing selected, screen output).
-void RESETVIEWSTATE();
+void reset_view_state();
 
 // Sets FONTNAME (cut to 16 characters).
-void SETFONTNAME(const char* face);
+void set_font_name(const char* face);

@@ -51,7 +51,7 @@ void set_up(int width, int height, int view) {
     hooks.filename = [] { return std::string("BENCH.QRV"); };
     install_painter_hooks(hooks);
     CALCULATE(projection_results(), working_plan(), UiHooks{});
-    RESETLAYOUT();
+    reset_layout();
     SCALEALL();
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
     VIEW.VIDEO = true;

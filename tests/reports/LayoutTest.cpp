@@ -15,7 +15,7 @@ struct FakeWindow {
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RESETLAYOUT();
+        reset_layout();
         PainterHooks hooks;
         hooks.client_size = [this](int& w, int& h) {
             w = m_window.width;
@@ -171,7 +171,7 @@ TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
 TEST_F(LayoutTest, PrinterPageIsScaledAndScreenRestored) {
     scale_window(800, 600);
     const Layout screen = LAYOUT;
-    SCALEFORPAGE(2400);            // scaled as 2400 x 1800
+    scale_for_page(2400);          // scaled as 2400 x 1800
     EXPECT_EQ(LAYOUT.RSX[1], 863); // 862.5
     EXPECT_EQ(LAYOUT.XBOXLT, SCALEX(125, 2400));
     EXPECT_EQ(LAYOUT.YBOXBT, 1275);
@@ -182,7 +182,7 @@ TEST_F(LayoutTest, PrinterPageIsScaledAndScreenRestored) {
     EXPECT_EQ(LAYOUT.FONT2, 40);
     EXPECT_EQ(LAYOUT.FONT3, 33);
     EXPECT_EQ(LAYOUT.MSX, 800); // the screen sizes are kept
-    RESTORESCREENLAYOUT();
+    restore_screen_layout();
     EXPECT_EQ(LAYOUT.RSX, screen.RSX);
     EXPECT_EQ(LAYOUT.RSY, screen.RSY);
     EXPECT_EQ(LAYOUT.LSX, screen.LSX);
@@ -197,33 +197,33 @@ TEST_F(LayoutTest, PrintingRestoresReportsToAutoScaledSizeAndListsToLastScaleAll
     scale_window(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_window = {800, 600};
-    SCALEFORPAINT(1); // reports follow to 800 x 600, lists stay at 640 x 480
-    SCALEFORPAGE(2400);
-    RESTORESCREENLAYOUT();
+    scale_for_paint(1); // reports follow to 800 x 600, lists stay at 640 x 480
+    scale_for_page(2400);
+    restore_screen_layout();
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
 }
 
 TEST_F(LayoutTest, PageScalingScalesFirstWhenNeverScaled) {
     m_window = {800, 600};
-    SCALEFORPAGE(1000);
+    scale_for_page(1000);
     EXPECT_TRUE(LAYOUT.SCALINGDONE);
     EXPECT_EQ(LAYOUT.MSX, 800);
     EXPECT_EQ(LAYOUT.RSX[1], SCALEX(230, 1000));
     EXPECT_EQ(LAYOUT.RSY[1], SCALEY(40, 750));
-    RESTORESCREENLAYOUT();
+    restore_screen_layout();
     EXPECT_EQ(LAYOUT.RSX[1], 288);
 }
 
 TEST_F(LayoutTest, PageHeightRoundsHalvesUp) {
     scale_window(640, 480);
-    SCALEFORPAGE(2402); // H = 1801.5 -> 1802
+    scale_for_page(2402); // H = 1801.5 -> 1802
     EXPECT_EQ(LAYOUT.RSY[15], SCALEY(234, 1802));
 }
 
 TEST_F(LayoutTest, FirstPaintScalesEverything) {
     m_window = {800, 600};
-    SCALEFORPAINT(0);
+    scale_for_paint(0);
     EXPECT_TRUE(LAYOUT.SCALINGDONE);
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.LSX[1], 388); // 387.5
@@ -232,7 +232,7 @@ TEST_F(LayoutTest, FirstPaintScalesEverything) {
 TEST_F(LayoutTest, WithoutAutoScalingAResizeKeepsTheOldPositions) {
     scale_window(640, 480);
     m_window = {800, 600};
-    SCALEFORPAINT(1);
+    scale_for_paint(1);
     EXPECT_EQ(LAYOUT.RSX[1], 230);
     EXPECT_EQ(LAYOUT.MSX, 640);
 }
@@ -242,12 +242,12 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
     LAYOUT.AUTOSCALE = true;
     m_window = {800, 600};
 
-    SCALEFORPAINT(5); // a list is shown: nothing moves
+    scale_for_paint(5); // a list is shown: nothing moves
     EXPECT_EQ(LAYOUT.RSX[1], 230);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
     EXPECT_EQ(LAYOUT.MSX, 640);
 
-    SCALEFORPAINT(2); // a report: the reports follow, the lists do not
+    scale_for_paint(2); // a report: the reports follow, the lists do not
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.MSX, 800);
     EXPECT_EQ(LAYOUT.MSY, 600);
@@ -256,9 +256,9 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
     EXPECT_EQ(LAYOUT.INIT_MSX, 640);
     EXPECT_EQ(LAYOUT.INIT_MSY, 480);
 
-    SCALEFORPAINT(7); // back to a list after another resize: still the old list layout
+    scale_for_paint(7); // back to a list after another resize: still the old list layout
     m_window = {1024, 768};
-    SCALEFORPAINT(7);
+    scale_for_paint(7);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
     EXPECT_EQ(LAYOUT.RSX[1], 288);
 }
@@ -267,7 +267,7 @@ TEST_F(LayoutTest, AutoScalingWithNothingSelectedRescalesReports) {
     scale_window(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_window = {640, 600}; // only the height changed
-    SCALEFORPAINT(0);
+    scale_for_paint(0);
     EXPECT_EQ(LAYOUT.RSY[1], 50);
     EXPECT_EQ(LAYOUT.RSX[1], 230);
 }

@@ -159,7 +159,7 @@ TEST_F(PainterTest, ChartTextUsesTheChosenFace) {
         EXPECT_EQ(year->font.lfQuality, 0);
         EXPECT_EQ(year->font.lfWeight, 600);
     }
-    SETFONTNAME("Times");
+    set_font_name("Times");
     {
         RecordingDC dc;
         OUTPUT(dc.dc());
@@ -276,7 +276,7 @@ TEST_F(PainterTest, OnlyOnePainterFontIsHeld) {
     NAMEAGE(dc.dc());
     EXPECT_NE(VIEW.NEWFONT, nullptr);
     EXPECT_EQ(GdiObject::live_count(GdiKind::Font), fonts_before + 1);
-    CREATEPAINTERFONT(dc.dc(), 0, 18, 0, "System"); // the held one is released first
+    create_painter_font(dc.dc(), 0, 18, 0, "System"); // the held one is released first
     EXPECT_EQ(GdiObject::live_count(GdiKind::Font), fonts_before + 1);
     TITLE(dc.dc(), "T");
     EXPECT_EQ(VIEW.NEWFONT, nullptr);

@@ -41,8 +41,8 @@ inline const std::vector<SampleItem>& sample_items() {
 class ReportFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        RESETLAYOUT();
-        RESETVIEWSTATE();
+        reset_layout();
+        reset_view_state();
         projection_results() = ProjectionResults{};
         WorkingPlan& plan = working_plan();
         start_working_plan(plan, 2026);
@@ -64,8 +64,8 @@ protected:
     }
     void TearDown() override {
         install_painter_hooks({});
-        RESETLAYOUT();
-        RESETVIEWSTATE();
+        reset_layout();
+        reset_view_state();
     }
 
     static void load(const std::vector<SampleItem>& items) {

@@ -208,7 +208,7 @@ TEST_F(SortingTest, ListCommandsSelectTheListAndRepaint) {
         EXPECT_EQ(VIEW.REPORTSELECTED, c.selected);
         EXPECT_EQ(m_repaints, ++repaints);
     }
-    RESETVIEWSTATE();
+    reset_view_state();
 }
 
 } // namespace
