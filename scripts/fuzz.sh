@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of tests/fuzz with clang and runs each for a
+# given time, then prints what each run came to: executions, coverage, corpus
+# and any crash it found.
+#
+#   scripts/fuzz.sh [seconds] [target...]
+#
+#   seconds   run time of each target (default 600)
+#   target    names from tests/fuzz/CMakeLists.txt (default: all of them)
+#
+# Environment:
+#   FUZZ_BUILD   build folder (default build-fuzz)
+#   FUZZ_JOBS    targets run at the same time (default 4)
+#   FUZZ_BUILD_JOBS  parallel compile jobs (default: all cores)
+#   FUZZ_MERGE   1: merge the inputs that added coverage into tests/fuzz/corpus
+#
+# Each target reads its corpus tests/fuzz/corpus/<target>/ and writes new
+# inputs to <build>/fuzz-work/<target>/corpus/ only. Crashing inputs land in
+# <build>/fuzz-work/<target>/ as crash-*, leak-*, timeout-* or oom-*; copy
+# them to tests/fuzz/findings/ and, once fixed, to the corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$(pwd)
+
+SECONDS_EACH=${1:-600}
+shift || true
+BUILD=${FUZZ_BUILD:-build-fuzz}
+JOBS=${FUZZ_JOBS:-4}
+MERGE=${FUZZ_MERGE:-0}
+
+if ! [[ "$SECONDS_EACH" =~ ^[0-9]+$ ]] || [ "$SECONDS_EACH" -lt 1 ]; then
+  echo "fuzz.sh: the run time must be a whole number of seconds, not '$SECONDS_EACH'" >&2
+  exit 2
+fi
+
+bash scripts/install-deps.sh
+CLANGXX=$(command -v clang++ || true)
+if [ -z "$CLANGXX" ]; then
+  echo "fuzz.sh: clang++ is not installed" >&2
+  exit 2
+fi
+
+FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER="$CLANGXX" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
+cmake --build "$BUILD" --target fuzz_targets -j "${FUZZ_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+if [ $# -gt 0 ]; then
+  TARGETS=("$@")
+else
+  mapfile -t TARGETS < "$BUILD/tests/fuzz/targets.txt"
+fi
+
+WORK="$BUILD/fuzz-work"
+mkdir -p "$WORK"
+
+run_one() {
+  local name=$1
+  local program="$BUILD/tests/fuzz/fuzz_$name"
+  local seeds="$ROOT/tests/fuzz/corpus/$name"
+  local dir="$WORK/$name"
+  if [ ! -x "$program" ]; then
+    echo "fuzz.sh: no target '$name'" >&2
+    return 2
+  fi
+  mkdir -p "$dir/corpus"
+  # Leaks are findings too; Qt is never started by these targets.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$dir/" "$dir/corpus" "$seeds" >"$dir/run.log" 2>&1 || true
+}
+
+echo "Running ${#TARGETS[@]} targets for $SECONDS_EACH s each, $JOBS at a time; logs in $WORK/<target>/run.log"
+pids=()
+for name in "${TARGETS[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do
+    sleep 1
+  done
+  run_one "$name" &
+  pids+=($!)
+done
+for pid in "${pids[@]}"; do
+  wait "$pid" || true
+done
+
+status=0
+printf '\n%-16s %14s %10s %8s %8s %8s  %s\n' target executions exec/s cov ft corpus findings
+for name in "${TARGETS[@]}"; do
+  dir="$WORK/$name"
+  log="$dir/run.log"
+  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  rate=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+  cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
+  ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
+  corp=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
+  found=$(find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
+    -o -name 'oom-*' \) | wc -l)
+  printf '%-16s %14s %10s %8s %8s %8s  %s\n' "$name" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" \
+    "${corp:-?}" "$found"
+  if [ "$found" -gt 0 ]; then
+    status=1
+    find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) \
+      -printf '    %p\n'
+  fi
+  if [ "$MERGE" = 1 ] && [ "$found" -eq 0 ]; then
+    "$BUILD/tests/fuzz/fuzz_$name" -merge=1 "$ROOT/tests/fuzz/corpus/$name" "$dir/corpus" >"$dir/merge.log" 2>&1 || true
+  fi
+done
+exit $status
