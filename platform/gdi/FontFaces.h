@@ -12,7 +12,7 @@
 inline constexpr const char* k_dialog_font_face = "Helv";
 
 // The family our table gives a face ("Times" -> "Liberation Serif", "System"
-// -> "DejaVu Sans", "Helv" -> "Liberation Sans" ...), compared without regard
+// -> "Liberation Sans", "Helv" -> "Liberation Sans" ...), compared without regard
 // to case and trailing blanks; null for a face the table does not know.
 const char* table_family_for_face(std::string_view face);
 

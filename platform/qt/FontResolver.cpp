@@ -31,8 +31,11 @@ constexpr FaceEntry k_faces[] = {
     {"Times", "Liberation Serif"},
     {"Tms Rmn", "Liberation Serif"},
     {"Times New Roman", "Liberation Serif"},
-    {"System", "DejaVu Sans"},
-    {"", "DejaVu Sans"},
+    // The reports' number fields are laid out for the narrow digits of a
+    // classic system font (about half an em): Liberation Sans keeps them
+    // inside their columns, where a wider face would clip its neighbours.
+    {"System", "Liberation Sans"},
+    {"", "Liberation Sans"},
     {"Helv", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
     {"MS Shell Dlg", "Liberation Sans"},

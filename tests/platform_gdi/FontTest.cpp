@@ -99,7 +99,7 @@ TEST_P(FaceTable, MapsTheFaceToOurFamily) {
 INSTANTIATE_TEST_SUITE_P(Faces, FaceTable,
                          ::testing::Values(FaceCase{"Times", "Liberation Serif"},
                                            FaceCase{"TIMES", "Liberation Serif"},
-                                           FaceCase{"System", "DejaVu Sans"},
+                                           FaceCase{"System", "Liberation Sans"},
                                            FaceCase{"Helv", "Liberation Sans"},
                                            FaceCase{"Times          ", "Liberation Serif"}),
                          [](const auto& case_info) { return std::to_string(case_info.index); });
@@ -182,7 +182,7 @@ TEST(FontWidth, AWidthNarrowsTheFont) {
 
 TEST(StockFont, IsTheSystemFace) {
     ImageDC image(10, 10);
-    EXPECT_EQ(face_of(image.dc()), "DejaVu Sans");
+    EXPECT_EQ(face_of(image.dc()), "Liberation Sans");
     TEXTMETRIC metrics;
     ASSERT_TRUE(GetTextMetrics(image.dc(), &metrics));
     EXPECT_NEAR(metrics.tmHeight, 16, 1);
