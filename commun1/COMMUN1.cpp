@@ -191,7 +191,8 @@ void bind() {
     auto table_function = reinterpret_cast<TableFunction>(dlsym(library, "VELK_EXPORT_TABLE"));
     auto init_function = reinterpret_cast<InitFunction>(dlsym(library, "VELK_INIT"));
     if (table_function == nullptr || init_function == nullptr) {
-        refuse_start(program, "the support library " + path + " has no export table");
+        refuse_start(program,
+                     "the support library " + path + " lacks its export table or its initialisation entry");
     }
     if (init_function() != 1) {
         refuse_start(program, "the support library " + path + " failed to initialise");
