@@ -1,6 +1,7 @@
 // DialogsTest.cpp - the dialog resources: each dialog's frame and every one
 // of its controls (kind, identifier, text, position, size, styles, faces),
 // and the radio-button groups the dialogs rely on.
+#include "platform/user/User.h"
 #include "tests/resources/ProgramResources.h"
 
 #include <gtest/gtest.h>
@@ -461,6 +462,30 @@ TEST(DialogFaces, NameBitmapsOfTheScript) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Every dialog builds from its template on the platform, and each control
+// with an identifier is there to be addressed, showing its text.
+TEST_P(DialogResource, BuildsWithEveryControlAddressable) {
+    const DialogTemplate& dialog = program_dialog(GetParam().name);
+    HWND window = CreateDialogWindow(dialog, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    for (const ControlTemplate& c : dialog.controls) {
+        if (c.id == k_none) {
+            continue;
+        }
+        SCOPED_TRACE(std::to_string(c.id));
+        HWND control = GetDlgItem(window, c.id);
+        ASSERT_NE(control, nullptr);
+        char text[200] = {};
+        GetWindowText(control, text, static_cast<int>(sizeof text));
+        EXPECT_EQ(std::string(text), c.text);
+    }
+    EXPECT_TRUE(DestroyWindow(window));
 }
 
 } // namespace
