@@ -1,0 +1,133 @@
+// FileCommands.cpp - the main window's File commands and its close check.
+#include "app/QORVWINDOW.h"
+
+#include "plan/WorkingPlan.h"
+#include "platform/owl/TAPPLICATION.h"
+#include "platform/owl/TFILEDIALOG.h"
+#include "reports/Layout.h"
+
+#include <cstring>
+
+namespace {
+
+// Runs a file dialog modally on the path buffer; answers whether it ended with OK.
+bool run_file_dialog(TWINDOWSOBJECT* parent, const char* resource, char* path, std::size_t size) {
+    auto* dialog = new TFILEDIALOG(parent, resource, path, size);
+    return APPLICATION->EXECDIALOG(dialog) == IDOK;
+}
+
+} // namespace
+
+bool QORVWINDOW::CANCLOSE() {
+    WorkingPlan& plan = working_plan();
+    if (!plan.ISDIRTY || plan.SESSIONCOUNT <= 0) {
+        return true;
+    }
+    switch (MessageBox(HWindow, "Do you want to save?", "Data change detected",
+                       MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        // The changes are kept only when they reach a file: a cancelled Save
+        // As or a failed write leaves the window open and the plan in place.
+        return plan.ISNEWFILE ? save_as() : save();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void QORVWINDOW::FILENEW(TMESSAGE& msg) {
+    if (!CANCLOSE()) {
+        return;
+    }
+    WorkingPlan& plan = working_plan();
+    plan.ISDIRTY = false;
+    plan.ISNEWFILE = true;
+    plan.CURRECORD = 1;
+    SETARRAY(1);
+    plan.SESSIONCOUNT = 0;
+    set_filename(" ");
+    DISABLEALL();
+    SCALEALL();
+    GETNAME(msg);
+    BIRTHDAY(msg);
+    DATA(msg);
+    if (plan.SESSIONCOUNT > 0) {
+        ENABLEALL();
+    }
+    CALCULATE();
+    REPAINT();
+}
+
+void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
+    std::memcpy(FILENAMESAVE, FILENAME, sizeof FILENAME);
+    if (!CANCLOSE()) {
+        return;
+    }
+    set_filename("*.QRV");
+    bool read = false;
+    if (run_file_dialog(this, SD_FILEOPEN, FILENAME, sizeof FILENAME)) {
+        // READFILE checks the whole file and resets the slots itself, only
+        // when the file is good: a refused file leaves the plan as it was.
+        read = READFILE().ok();
+    }
+    if (read) {
+        WorkingPlan& plan = working_plan();
+        plan.ISNEWFILE = false;
+        if (plan.SESSIONCOUNT > 0) {
+            CALCULATE();
+            ENABLEALL();
+        }
+    } else {
+        std::memcpy(FILENAME, FILENAMESAVE, sizeof FILENAME);
+    }
+    SCALEALL();
+}
+
+void QORVWINDOW::FILESAVE(TMESSAGE& /*msg*/) {
+    (void)save();
+}
+
+void QORVWINDOW::FILESAVEAS(TMESSAGE& /*msg*/) {
+    (void)save_as();
+}
+
+bool QORVWINDOW::save() {
+    if (working_plan().ISNEWFILE) {
+        return save_as();
+    }
+    return WRITEFILE().ok();
+}
+
+bool QORVWINDOW::save_as() {
+    WorkingPlan& plan = working_plan();
+    char previous[FILENAME_SIZE];
+    std::memcpy(previous, FILENAME, sizeof FILENAME);
+    if (plan.ISNEWFILE) {
+        set_filename("*.qrv");
+    }
+    if (!run_file_dialog(this, SD_FILESAVE, FILENAME, sizeof FILENAME)) {
+        // A new plan keeps the mask as its name; an old one its file.
+        if (!plan.ISNEWFILE) {
+            std::memcpy(FILENAME, previous, sizeof FILENAME);
+        }
+        return false;
+    }
+    const PlanFileResult result = WRITEFILE();
+    if (result.status == PlanFileStatus::Failed) {
+        // Nothing reached the chosen file: the plan keeps the name it had,
+        // so a later Save does not take a file that was never written for it.
+        std::memcpy(FILENAME, previous, sizeof FILENAME);
+        REPAINT();
+        return false;
+    }
+    plan.ISNEWFILE = false;
+    REPAINT();
+    return result.ok();
+}
+
+void QORVWINDOW::FILEEXIT(TMESSAGE& /*msg*/) {
+    if (CANCLOSE()) {
+        SHUTDOWNWINDOW();
+    }
+}

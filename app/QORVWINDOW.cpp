@@ -1,0 +1,215 @@
+// QORVWINDOW.cpp - the main window: construction and start-up state, window
+// class, set-up, painting, the command table and the command state.
+#include "app/QORVWINDOW.h"
+
+#include "app/GETHELPFILE.h"
+#include "app/StartupProbe.h"
+#include "app/WholeNumber.h"
+#include "commun1/COMMUN1.h"
+#include "plan/PlanFile.h"
+#include "plan/WorkingPlan.h"
+#include "platform/resources/ResourceStore.h"
+#include "projection/Projection.h"
+#include "projection/ProjectionResults.h"
+#include "reports/Layout.h"
+#include "reports/Painter.h"
+#include "reports/PainterHooks.h"
+#include "reports/Sorting.h"
+#include "reports/ViewState.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const CommandBinding<QORVWINDOW> COMMANDS[] = {
+#define QV_COMMAND(constant, number, handler) {constant, &QORVWINDOW::handler},
+#include "app/Commands.def"
+#undef QV_COMMAND
+};
+
+void set_grayed(std::vector<MenuItemTemplate>& items, int command, bool grayed) {
+    for (MenuItemTemplate& item : items) {
+        if (item.kind == MenuItemKind::Command && item.command == command) {
+            item.grayed = grayed;
+        } else if (item.kind == MenuItemKind::Popup) {
+            set_grayed(item.items, command, grayed);
+        }
+    }
+}
+
+void copy_text(char* field, std::size_t size, const char* text) {
+    copy_cut(field, size, text);
+}
+
+} // namespace
+
+QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(parent, title) {
+    bind_commands(COMMANDS);
+    // 1-2. Overlapped window with caption, system menu, sizing border and the
+    // two boxes, default position and size, shown maximized.
+    Attr.Style = WS_OVERLAPPEDWINDOW;
+    Attr.ShowCmd = SW_SHOWMAXIMIZED;
+    // 3. The menu.
+    if (auto menu = ResourceStore::instance().menu("Menu_1")) {
+        m_menu_template = *menu.value();
+        ASSIGNMENU(*m_menu_template);
+    }
+    // 4. The help file beside the program.
+    if (HELPFILENAME == nullptr) {
+        HELPFILENAME = GETHELPFILE("qorvane.hlp");
+    }
+    // 5-6. Scroll bars and the scroller.
+    Attr.Style |= WS_VSCROLL | WS_HSCROLL;
+    Scroller = new TSCROLLER(this, 8, 15, 80, 400);
+    // 7-8. The years and the start-up plan.
+    WorkingPlan& plan = working_plan();
+    start_working_plan(plan, COMMUN1::GETCURRENTYEAR());
+    set_filename(" ");
+    install_hooks();
+    // 9. The plan commands are greyed.
+    DISABLEALL();
+    // 10. Report state.
+    VIEW.VIDEO = true;
+    set_font_name("System");
+    LAYOUT.AUTOSCALE = false;
+    LAYOUT.SCALINGDONE = false;
+    projection_results().CALCULATIONDONE = 0;
+    VIEW.REPORTSELECTED = 0;
+    // 11. Defaults of the dialogs' record.
+    copy_cut(DIALOGDATA.EYLINE, sizeof DIALOGDATA.EYLINE, four_character_number(plan.YRS));
+    copy_text(DIALOGDATA.SALINE, sizeof DIALOGDATA.SALINE, "500");
+    copy_text(DIALOGDATA.ACLINE, sizeof DIALOGDATA.ACLINE, "5.0");
+    copy_text(DIALOGDATA.NYLINE, sizeof DIALOGDATA.NYLINE, "50");
+}
+
+QORVWINDOW::~QORVWINDOW() {
+    install_painter_hooks(PainterHooks{});
+    release_printer();
+}
+
+void QORVWINDOW::GETWINDOWCLASS(WNDCLASS& window_class) {
+    TWINDOW::GETWINDOWCLASS(window_class);
+    window_class.Icon = "Icon_1";
+}
+
+void QORVWINDOW::SETUPWINDOW() {
+    TWINDOW::SETUPWINDOW();
+    make_printer();
+}
+
+void QORVWINDOW::PAINT(HDC dc, PAINTSTRUCT& /*paint*/) {
+    ::PAINT(dc);
+    startup_probe_painted();
+}
+
+void QORVWINDOW::install_hooks() {
+    m_hooks.message = [this](const std::string& text, const std::string& caption, UINT style) {
+        return MessageBox(HWindow, text.c_str(), caption.c_str(), style);
+    };
+    m_hooks.disable_all = [this] { DISABLEALL(); };
+    m_hooks.enable_all = [this] { ENABLEALL(); };
+    m_hooks.repaint = [this] { REPAINT(); };
+
+    PainterHooks painter;
+    painter.client_size = [this](int& width, int& height) {
+        RECT rect;
+        if (GetClientRect(HWindow, &rect) != 0) {
+            width = rect.right;
+            height = rect.bottom;
+        } else {
+            width = 0;
+            height = 0;
+        }
+    };
+    painter.filename = [this] { return std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)); };
+    painter.calculate = [this] { CALCULATE(); };
+    painter.disable_all = [this] { DISABLEALL(); };
+    painter.enable_command = [this](int command) { ENABLECOMMAND(command); };
+    painter.repaint = [this] { REPAINT(); };
+    install_painter_hooks(std::move(painter));
+}
+
+void QORVWINDOW::set_filename(const char* name) {
+    copy_text(FILENAME, sizeof FILENAME, name);
+}
+
+// --- the window's links to the plan files, the projection and the layout ---
+
+PlanFileResult QORVWINDOW::READFILE() {
+    return ::READFILE(working_plan(), std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)), m_hooks);
+}
+
+PlanFileResult QORVWINDOW::WRITEFILE() {
+    return ::WRITEFILE(working_plan(), std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)), m_hooks);
+}
+
+void QORVWINDOW::CALCULATE() {
+    ::CALCULATE(projection_results(), working_plan(), m_hooks);
+}
+
+void QORVWINDOW::SETARRAY(int start) {
+    ::SETARRAY(working_plan(), start);
+}
+
+void QORVWINDOW::SORTING() {
+    ::SORTING();
+}
+
+void QORVWINDOW::SCALEALL() {
+    ::SCALEALL();
+}
+
+void QORVWINDOW::OUTPUT(HDC dc) {
+    ::OUTPUT(dc);
+}
+
+// --- command state ---
+
+void QORVWINDOW::set_command(int command, bool enable) {
+    if (IsWindow(HWindow)) {
+        ENABLE_MENU_COMMAND(static_cast<UINT>(command), enable);
+    } else if (m_menu_template) {
+        // Before the window exists the state goes into the menu it will get.
+        set_grayed(m_menu_template->items, command, !enable);
+        ASSIGNMENU(*m_menu_template);
+    }
+}
+
+bool QORVWINDOW::command_enabled(int command) const {
+    if (IsWindow(HWindow)) {
+        return IsMenuItemEnabled(HWindow, static_cast<UINT>(command)) != 0;
+    }
+    if (m_menu_template) {
+        const MenuItemTemplate* item = m_menu_template->find_command(command);
+        return item != nullptr && !item->grayed;
+    }
+    return false;
+}
+
+void QORVWINDOW::ENABLECOMMAND(int command) {
+    set_command(command, true);
+}
+
+void QORVWINDOW::DISABLECOMMAND(int command) {
+    set_command(command, false);
+}
+
+void QORVWINDOW::DISABLEALL() {
+    for (int command : PLAN_COMMANDS) {
+        DISABLECOMMAND(command);
+    }
+}
+
+void QORVWINDOW::ENABLEALL() {
+    for (int command : PLAN_COMMANDS) {
+        if (enabled_by_enable_all(command)) {
+            ENABLECOMMAND(command);
+        }
+    }
+}
+
+void QORVWINDOW::REPAINT() {
+    INVALIDATE(true);
+    UPDATE();
+}

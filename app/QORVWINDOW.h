@@ -1,0 +1,149 @@
+// QORVWINDOW.h - the main window of Qorvane: the plan's file name, the
+// dialogs' transfer record and the printer object; its menu "Menu_1" with one
+// handler per command number; the greying of the plan commands; the File
+// commands with the close check; the plan-settings, view, selection and help
+// commands; and painting through the report painter.
+#pragma once
+
+#include "app/Commands.h"
+#include "app/DIALOGREC.h"
+#include "plan/PlanFileResult.h"
+#include "plan/UiHooks.h"
+#include "platform/owl/TWINDOW.h"
+#include "platform/resources/MenuTemplate.h"
+
+#include <optional>
+
+class TPRINTERINFO;
+
+// Length of FILENAME and FILENAMESAVE, terminator included.
+constexpr int FILENAME_SIZE = 80;
+
+// The title of the main window.
+inline constexpr const char* MAIN_WINDOW_TITLE = "Qorvane for Windows";
+
+class QORVWINDOW : public TWINDOW {
+public:
+    // INIT: the frame with its title, shown maximized, menu "Menu_1", the help
+    // file's path, scroll bars and scroller (8 x 15 pixels, 80 x 400 units),
+    // the start-up plan with the plan commands greyed, the report state and the
+    // defaults of DIALOGDATA.
+    QORVWINDOW(TWINDOWSOBJECT* parent, const char* title);
+    // DONE: the framework's destructor, then the printer object.
+    ~QORVWINDOW() override;
+
+    DIALOGREC DIALOGDATA{};
+    char FILENAME[FILENAME_SIZE]{};
+    char FILENAMESAVE[FILENAME_SIZE]{};
+    TPRINTERINFO* PI = nullptr;
+
+    void GETWINDOWCLASS(WNDCLASS& window_class) override;
+    void SETUPWINDOW() override;
+    // The close check: offers to save unsaved changes. False when the user
+    // cancels, or answers Yes and the save does not happen.
+    bool CANCLOSE() override;
+    void PAINT(HDC dc, PAINTSTRUCT& paint) override;
+
+    // File commands.
+    void FILENEW(TMESSAGE& msg);
+    void FILEOPEN(TMESSAGE& msg);
+    void FILESAVE(TMESSAGE& msg);
+    void FILESAVEAS(TMESSAGE& msg);
+    void FILEEXIT(TMESSAGE& msg);
+
+    // Printing (the printer object of the printing module).
+    void PRINT(TMESSAGE& msg);
+    void CMSELPRINT(TMESSAGE& msg);
+    void CMCONFIGPRINT(TMESSAGE& msg);
+    // Draws the selected view on a printer page: layouts scaled to the page,
+    // then back to the screen's.
+    void PRINTER(HDC dc);
+
+    // Dialogs, modeless, sharing DIALOGDATA.
+    void DATA(TMESSAGE& msg);
+    void COMPOUND(TMESSAGE& msg);
+    void FUTUREVALUE(TMESSAGE& msg);
+    void LOAN(TMESSAGE& msg);
+    void MORTALITY(TMESSAGE& msg);
+
+    // Selection of the view.
+    void LISTI(TMESSAGE& msg);
+    void LISTE(TMESSAGE& msg);
+    void LISTA(TMESSAGE& msg);
+    void REPORT1(TMESSAGE& msg);
+    void REPORT2(TMESSAGE& msg);
+    void REPORT3(TMESSAGE& msg);
+    void REPORT4(TMESSAGE& msg);
+
+    // Sorts.
+    void SORT(TMESSAGE& msg);
+    void SORT1(TMESSAGE& msg);
+    void SORT2(TMESSAGE& msg);
+    void SORT3(TMESSAGE& msg);
+
+    // Plan settings and the projection.
+    void GETNAME(TMESSAGE& msg);
+    void BIRTHDAY(TMESSAGE& msg);
+    void CALSETUP(TMESSAGE& msg);
+    void SETCURYEAR(TMESSAGE& msg);
+    void RUN(TMESSAGE& msg);
+
+    // The ten-year view window.
+    void INCREASE(TMESSAGE& msg);
+    void DECREASE(TMESSAGE& msg);
+    void FIRST10(TMESSAGE& msg);
+    void SECOND10(TMESSAGE& msg);
+    void THIRD10(TMESSAGE& msg);
+
+    // Font and scaling.
+    void AUTOON(TMESSAGE& msg);
+    void AUTOOFF(TMESSAGE& msg);
+    void GETFONT(TMESSAGE& msg);
+    void RESETFONT(TMESSAGE& msg);
+
+    // Help and About.
+    void CMCONTENTS(TMESSAGE& msg);
+    void CMUSING(TMESSAGE& msg);
+    void CMABOUT(TMESSAGE& msg);
+
+    // The window's links to the plan files, the projection and the layout.
+    // READFILE and WRITEFILE work on FILENAME and answer what came of it.
+    PlanFileResult READFILE();
+    PlanFileResult WRITEFILE();
+    void CALCULATE();
+    void SETARRAY(int start);
+    void SORTING();
+    void SCALEALL();
+    void OUTPUT(HDC dc);
+
+    // Command state.
+    void ENABLECOMMAND(int command);
+    void DISABLECOMMAND(int command);
+    void DISABLEALL();
+    void ENABLEALL();
+    void REPAINT();
+
+    // Whether a menu command is available now (also before the window exists).
+    [[nodiscard]] bool command_enabled(int command) const;
+    // The hooks the plan files and the projection reach this window through.
+    [[nodiscard]] const UiHooks& ui_hooks() const { return m_hooks; }
+
+private:
+    // Runs a save as the menu's Save would; answers whether the plan was written.
+    bool save();
+    // Runs Save As; answers whether the plan was written.
+    bool save_as();
+    void set_command(int command, bool enable);
+    void install_hooks();
+    // Opens a modeless dialog object; nothing happens without one.
+    void open_modeless(class TDIALOG* dialog);
+    void set_filename(const char* name);
+    // The printer object: made at set-up, released with the window.
+    void make_printer();
+    void release_printer();
+
+    UiHooks m_hooks;
+    std::optional<MenuTemplate> m_menu_template; // the menu until the window exists
+};
+
+using PQORVWINDOW = QORVWINDOW*;
