@@ -13,6 +13,9 @@
 #   FUZZ_JOBS    targets run at the same time (default 4)
 #   FUZZ_BUILD_JOBS  parallel compile jobs (default: all cores)
 #   FUZZ_MERGE   1: merge the inputs that added coverage into tests/fuzz/corpus
+#   FUZZ_SKIP_BUILD  1: run the targets already built in the build folder
+#   FUZZ_KEEP_GOING  1: go on after a crash (libFuzzer's fork mode), so that a
+#                finding still open does not end the run; every crash is kept
 #
 # Each target reads its corpus tests/fuzz/corpus/<target>/ and writes new
 # inputs to <build>/fuzz-work/<target>/corpus/ only. Crashing inputs land in
@@ -27,23 +30,30 @@ shift || true
 BUILD=${FUZZ_BUILD:-build-fuzz}
 JOBS=${FUZZ_JOBS:-4}
 MERGE=${FUZZ_MERGE:-0}
+KEEP_GOING=()
+if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then
+  KEEP_GOING=(-fork=1 -ignore_crashes=1)
+fi
 
 if ! [[ "$SECONDS_EACH" =~ ^[0-9]+$ ]] || [ "$SECONDS_EACH" -lt 1 ]; then
   echo "fuzz.sh: the run time must be a whole number of seconds, not '$SECONDS_EACH'" >&2
   exit 2
 fi
 
-bash scripts/install-deps.sh
-CLANGXX=$(command -v clang++ || true)
-if [ -z "$CLANGXX" ]; then
-  echo "fuzz.sh: clang++ is not installed" >&2
-  exit 2
+if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
+  bash scripts/install-deps.sh
+  CLANGXX=$(command -v clang++ || true)
+  if [ -z "$CLANGXX" ]; then
+    echo "fuzz.sh: clang++ is not installed" >&2
+    exit 2
+  fi
+  # Every library is instrumented for coverage and built with the sanitizers;
+  # the targets themselves add libFuzzer's driver.
+  FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+  cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER="$CLANGXX" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
+  cmake --build "$BUILD" --target fuzz_targets -j "${FUZZ_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 fi
-
-FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$BUILD" -DCMAKE_CXX_COMPILER="$CLANGXX" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQV_FUZZ=ON -DQV_BENCH=OFF -DQV_WERROR=OFF -DCMAKE_CXX_FLAGS="$FLAGS" >/dev/null
-cmake --build "$BUILD" --target fuzz_targets -j "${FUZZ_BUILD_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 if [ $# -gt 0 ]; then
   TARGETS=("$@")
@@ -67,7 +77,7 @@ run_one() {
   # Leaks are findings too; Qt is never started by these targets.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$program" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$program" "${KEEP_GOING[@]}" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
       -artifact_prefix="$dir/" "$dir/corpus" "$seeds" >"$dir/run.log" 2>&1 || true
 }
 
@@ -91,7 +101,11 @@ for name in "${TARGETS[@]}"; do
   log="$dir/run.log"
   execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
   rate=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
+  # The last status line: "#N ... cov: C ft: F corp: K/..." (fork mode: "#N: cov: ...").
+  last=$(grep -E '^#[0-9]+:? .*cov: ' "$log" | tail -1 || true)
+  if [ -z "$execs" ]; then
+    execs=$(grep -o '^#[0-9]*' <<<"$last" | tr -d '#' || true)
+  fi
   cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
   ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
   corp=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
