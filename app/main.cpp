@@ -3,6 +3,7 @@
 // window is destroyed.
 #include "app/QORVAPPLICATION.h"
 #include "app/StartupProbe.h"
+#include "platform/owl/TWINDOWSOBJECT.h"
 
 int main() {
     auto* application = new QORVAPPLICATION("Qorvane", startup_probe_active() ? 0U : TITLE_PAUSE_MS);
@@ -10,6 +11,12 @@ int main() {
     // The main window is shown: the title picture goes, and what lay under it repaints.
     QORVAPPLICATION::remove_title_picture();
     const int status = application->RUN();
+    // A main window still there (the loop was ended from outside) goes the
+    // framework's way: its window is destroyed and the object freed with it.
+    if (TWINDOWSOBJECT::is_live(application->MainWindow) && IsWindow(application->MainWindow->HWindow)) {
+        DestroyWindow(application->MainWindow->HWindow);
+        PumpWaitingMessages();
+    }
     delete application;
     QORVAPP = nullptr;
     return status < 0 ? 1 : 0;
