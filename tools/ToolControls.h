@@ -46,6 +46,13 @@ constexpr int ID_ALIVE2 = 102;
 constexpr int ID_PROBABILITY = 103;
 constexpr int ID_MOCALCULATE = 104;
 
+// Help context numbers: each tool's Help button has its context's number as
+// its identifier.
+constexpr int HC_CIHELP = 150;
+constexpr int HC_FVHELP = 151;
+constexpr int HC_LOHELP = 152;
+constexpr int HC_MOHELP = 153;
+
 // GETTEXT buffer sizes (terminator included) of the fields Calculate reads.
 constexpr std::size_t kBufferAmount = 7; // start amount, payment, loan amount
 constexpr std::size_t kBufferRate = 6;   // every interest rate

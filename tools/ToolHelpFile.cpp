@@ -1,0 +1,36 @@
+// ToolHelpFile.cpp - the help file of the tool dialogs.
+#include "tools/ToolHelpFile.h"
+
+#include "platform/kernel/Kernel.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kHelpFileName = "qorvane.hlp";
+
+const char* g_help_file = nullptr;
+
+// "qorvane.hlp" beside the running program; the name alone when the
+// program's path is unknown.
+const std::string& default_help_file() {
+    static const std::string path = [] {
+        const char* program = GetProgramPath();
+        const std::string program_path = program == nullptr ? std::string() : std::string(program);
+        const auto slash = program_path.rfind('/');
+        const std::string folder =
+            slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
+        return folder + kHelpFileName;
+    }();
+    return path;
+}
+
+} // namespace
+
+void set_tool_help_file(const char* path) {
+    g_help_file = path;
+}
+
+const char* tool_help_file() {
+    return g_help_file != nullptr ? g_help_file : default_help_file().c_str();
+}
