@@ -11,8 +11,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 
 
-def write(target, name, data):
-    folder = os.path.join(HERE, "corpus", target)
+def write(target, name, data, place="corpus"):
+    folder = os.path.join(HERE, place, target)
     os.makedirs(folder, exist_ok=True)
     if isinstance(data, str):
         data = data.encode("utf-8")
@@ -143,6 +143,25 @@ office = CUPS , again
     write("profile", "no-equals", "[a]\njust words\n")
 
 
+def printer_seeds():
+    # All but the empty profile end a value on an item that GETITEM answers
+    # again at the next call: kept under findings/ until that is fixed.
+    open_fault = "findings"
+    write("printer_profile", "empty", "")
+    write("printer_profile", "examples", """[windows]
+device=Office Laser,LASER,LPT1:
+[devices]
+Office Laser=LASER,LPT1:,LPT2:
+Empty Port=LASER,,LPT1:
+PDF File=PDF,FILE:
+""", open_fault)
+    write("printer_profile", "no-port", "[windows]\ndevice=Office,CUPS\n[devices]\nOffice=CUPS\n", open_fault)
+    write("printer_profile", "long-value", "[windows]\ndevice=" + "N" * 70 + "," + "D" * 20 + ",P\n", open_fault)
+    write("printer_profile", "many-printers",
+          "[devices]\n" + "".join("Queue number %03d with a long name=CUPS,q%d\n" % (i, i) for i in range(40)),
+          open_fault)
+
+
 def help_seeds():
     with open(os.path.join(ROOT, "resources", "help", "qorvane.hlp"), "rb") as f:
         write("help_file", "qorvane-hlp", f.read())
@@ -171,3 +190,4 @@ if __name__ == "__main__":
     resource_seeds()
     profile_seeds()
     help_seeds()
+    printer_seeds()
