@@ -5,6 +5,7 @@
 #include "AppFixture.h"
 
 #include "app/GETHELPFILE.h"
+#include "platform/gdi/RecordingDC.h"
 
 namespace {
 
@@ -256,6 +257,30 @@ TEST_F(PromptsTest, DialogCommandsOpenTheirDialogsModelessOrDoNothingVisible) {
 #endif
     EXPECT_EQ(user_testing::open_dialogs().size(), expected);
     EXPECT_TRUE(prompter.shown().empty()) << "no prompt, no message";
+}
+
+TEST_F(PromptsTest, PrinterPageIsDrawnForPaperAndTheScreenLayoutComesBack) {
+    make_dirty_plan();
+    ASSERT_TRUE(choose(CM_REPORT1));
+    const std::int16_t screen_width = LAYOUT.MSX;
+    const std::int16_t screen_font = LAYOUT.FONT1;
+    ASSERT_GT(screen_width, 0);
+
+    DeviceCaps page;
+    page.horzres = 4800;
+    page.vertres = 6400;
+    RecordingDC dc(page);
+    window->PRINTER(&dc);
+    EXPECT_NE(dc.find_text("Filename: "), nullptr) << "the report was drawn on the page";
+    EXPECT_TRUE(VIEW.VIDEO);
+    EXPECT_EQ(LAYOUT.MSX, screen_width);
+    EXPECT_EQ(LAYOUT.FONT1, screen_font);
+}
+
+TEST_F(PromptsTest, PrinterDrawsNothingBeforeAProjection) {
+    RecordingDC dc;
+    window->PRINTER(&dc);
+    EXPECT_EQ(dc.size(), 0U);
 }
 
 } // namespace
