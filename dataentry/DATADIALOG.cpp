@@ -1,0 +1,302 @@
+// DATADIALOG.cpp - the data-entry dialog: set-up, showing a slot, navigation,
+// search, deletion, the radio choice, help, Add and the close check.
+#include "dataentry/DATADIALOG.h"
+
+#include "commun1/COMMUN1.h"
+#include "dataentry/AddChecks.h"
+#include "dataentry/CursorRules.h"
+#include "dataentry/DataEntryIds.h"
+#include "dataentry/DataEntryState.h"
+#include "dataentry/ItemNames.h"
+#include "dataentry/SlotTexts.h"
+#include "plan/DeleteMarker.h"
+#include "plan/WorkingPlan.h"
+#include "platform/owl/TINPUTDIALOG.h"
+#include "projection/ProjectionResults.h"
+#include "tools/CompoundInterestState.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The standard beep.
+void beep() {
+    MessageBeep(0);
+}
+
+bool clicked(const TMESSAGE& msg) {
+    return msg.NotifyCode == BN_CLICKED;
+}
+
+QRVREC& cursor_slot() {
+    WorkingPlan& plan = working_plan();
+    return plan.DATALIST[static_cast<std::size_t>(clamp_cursor(plan.CURRECORD))];
+}
+
+// Reads a field into a buffer of N characters and answers its text.
+template <std::size_t N> std::string read_field(HWND dialog, int id, char (&buffer)[N]) {
+    buffer[0] = '\0';
+    COMMUN1::GETTEXT(dialog, static_cast<std::uint16_t>(id), buffer, static_cast<std::uint16_t>(N));
+    buffer[N - 1] = '\0';
+    return buffer;
+}
+
+void set_field(HWND dialog, int id, const char* text, std::size_t limit) {
+    COMMUN1::SETTEXT(dialog, static_cast<std::uint16_t>(id), text, static_cast<std::uint16_t>(limit));
+}
+
+int show(HWND owner, const DataEntryMessage& message) {
+    return MessageBox(owner, message.text.c_str(), message.caption.c_str(), message.style);
+}
+
+} // namespace
+
+void UPDATEDIALOG(PDIALOGREC data, HWND dialog) {
+    if (data == nullptr) {
+        return;
+    }
+    WorkingPlan& plan = working_plan();
+    const int n = clamp_cursor(plan.CURRECORD);
+    plan.CURRECORD = static_cast<std::int16_t>(n);
+    const QRVREC& slot = plan.DATALIST[static_cast<std::size_t>(n)];
+    format_slot_record(*data, slot, n, plan.SESSIONCOUNT);
+    const std::string name(name_text(slot.ITEMNAME));
+    set_field(dialog, ID_ITNAME, name.c_str(), ITEMSIZE);
+    set_field(dialog, ID_LASTRECORD, data->MRLINE, 3);
+    set_field(dialog, ID_RECORDNUM, data->RCLINE, RCLINESIZE);
+    set_field(dialog, ID_EFFECTYEAR, data->EYLINE, YEARSIZE);
+    set_field(dialog, ID_STARTAMT, data->SALINE, AMOUNTSIZE);
+    set_field(dialog, ID_ANNUALCHG, data->ACLINE, PERCENTSIZE);
+    set_field(dialog, ID_NOYREFFECT, data->NYLINE, YEARSINEFFSIZE);
+    set_field(dialog, ID_SHOWIE, kind_letter(slot), 1);
+    if (n > plan.SESSIONCOUNT) {
+        set_field(dialog, ID_SHOWIE, " ", 1);
+    }
+}
+
+DATADIALOG::DATADIALOG(TWINDOWSOBJECT* parent, const char* resource_name, PDIALOGREC data)
+    : TDIALOG(parent, resource_name), DATAPOINTER(data != nullptr ? data : &m_own_record) {
+    static const CommandBinding<DATADIALOG> commands[] = {
+        {ID_DEHELP, &DATADIALOG::DEHELP}, {ID_RB1, &DATADIALOG::IDRB1},
+        {ID_RB2, &DATADIALOG::IDRB2},     {ID_BEGINFIRST, &DATADIALOG::BEGINFIRST},
+        {ID_LAST, &DATADIALOG::LAST},     {ID_INCREASE, &DATADIALOG::INCREASE},
+        {ID_BACK, &DATADIALOG::BACK},     {ID_GOT, &DATADIALOG::GOT},
+        {ID_FIND, &DATADIALOG::FIND},     {ID_DELETE, &DATADIALOG::DELETE},
+    };
+    bind_commands(commands);
+    // A recalculation another dialog asked for stays pending: clearing it
+    // here would leave the reports showing the plan as it was.
+    data_entry_state().VALIDATECHK = false;
+}
+
+void DATADIALOG::SETUPWINDOW() {
+    DataEntryState& state = data_entry_state();
+    state.RADIOS1 = 1; // the set {0}: "&Income"
+    COMMUN1::SETRADIOS(HWindow, state.RADIOS1, ID_RB1, ID_RB2);
+    state.INCOME = true;
+    TDIALOG::SETUPWINDOW();
+    for (const char* name : INCOMES) {
+        COMMUN1::SETCOMBO(HWindow, ID_DROPDOWNI, name);
+    }
+    for (const char* name : EXPENSES) {
+        COMMUN1::SETCOMBO(HWindow, ID_DROPDOWNE, name);
+    }
+    UPDATEDIALOG(DATAPOINTER, HWindow);
+}
+
+bool DATADIALOG::still_here() const {
+    return TWINDOWSOBJECT::is_live(this) && IsWindow(HWindow);
+}
+
+void DATADIALOG::move_cursor(int record) {
+    working_plan().CURRECORD = clamp_cursor(record);
+    UPDATEDIALOG(DATAPOINTER, HWindow);
+}
+
+void DATADIALOG::OK(TMESSAGE& msg) {
+    WorkingPlan& plan = working_plan();
+    DataEntryState& state = data_entry_state();
+
+    // The compound interest tool's monthly amount, when the user asked for it.
+    if (auto carried = compound_interest_state.take_hand_over()) {
+        set_field(HWindow, ID_STARTAMT, carried->c_str(), AMOUNTSIZE);
+    }
+
+    AddInput input;
+    input.cursor = clamp_cursor(plan.CURRECORD);
+    input.session_count = plan.SESSIONCOUNT;
+    input.income = state.INCOME;
+    input.slot_is_income = cursor_slot().IN_EXCODE != 0;
+    input.birth_year = plan.BIRTHYEAR;
+    input.current_year = plan.CURRENTYEAR;
+
+    char name_buffer[ITEMSIZE + 1];
+    input.name_field = read_field(HWindow, ID_ITNAME, name_buffer);
+    if (add_reads_combo(input.name_field, input.cursor, input.session_count)) {
+        char* text = nullptr;
+        std::uint16_t length = 0;
+        COMMUN1::GETCOMBO(HWindow, input.income ? ID_DROPDOWNI : ID_DROPDOWNE, &text, &length);
+        if (text != nullptr) {
+            input.combo_text = std::string(text, strnlen(text, length));
+            COMMUN1::FREECOMBOTEXT(text);
+        }
+    }
+
+    DIALOGREC& record = *DATAPOINTER;
+    input.year = read_field(HWindow, ID_EFFECTYEAR, record.EYLINE);
+    input.amount = read_field(HWindow, ID_STARTAMT, record.SALINE);
+    input.change = read_field(HWindow, ID_ANNUALCHG, record.ACLINE);
+    input.years = read_field(HWindow, ID_NOYREFFECT, record.NYLINE);
+
+    const AddOutcome outcome = evaluate_add(input);
+    if (outcome.age) {
+        projection_results().AGE = *outcome.age;
+    }
+    for (const DataEntryMessage& message : outcome.messages) {
+        show(HWindow, message);
+        if (!still_here()) {
+            return;
+        }
+    }
+    // A refused item leaves the dialog open with the texts as typed, so that
+    // the user can put them right.
+    if (!outcome.ok) {
+        return;
+    }
+
+    state.VALIDATECHK = true;
+    const int answer = show(HWindow, outcome.confirmation);
+    if (!still_here()) {
+        return;
+    }
+    if (answer == IDYES) {
+        commit_item(plan, projection_results().RECAL, outcome, state.INCOME);
+        UPDATEDIALOG(DATAPOINTER, HWindow);
+    }
+    // The close request that ends every Add; the flag (which another dialog's
+    // close may have consumed while the box was open) keeps this one open.
+    state.VALIDATECHK = true;
+    TDIALOG::OK(msg);
+}
+
+bool DATADIALOG::CANCLOSE() {
+    DataEntryState& state = data_entry_state();
+    const bool answer = !state.VALIDATECHK;
+    state.VALIDATECHK = false;
+    return answer;
+}
+
+void DATADIALOG::DEHELP(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    WinHelp(HWindow, data_entry_help_file(), HELP_CONTEXT, HC_DEHELP);
+}
+
+void DATADIALOG::IDRB1(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    data_entry_state().INCOME = true;
+}
+
+void DATADIALOG::IDRB2(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    data_entry_state().INCOME = false;
+}
+
+void DATADIALOG::BEGINFIRST(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    move_cursor(cursor_first());
+}
+
+void DATADIALOG::LAST(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    move_cursor(cursor_last(working_plan().SESSIONCOUNT));
+}
+
+void DATADIALOG::INCREASE(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    move_cursor(cursor_forward(working_plan().CURRECORD));
+}
+
+void DATADIALOG::BACK(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    move_cursor(cursor_back(working_plan().CURRECORD));
+}
+
+void DATADIALOG::GOT(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    char buffer[3] = " ";
+    int result = IDCANCEL;
+    {
+        TINPUTDIALOG input(this, "InputDialog", "Enter Record Number:", buffer, sizeof buffer);
+        result = input.EXECUTE();
+    }
+    if (result != IDOK || !still_here()) {
+        return;
+    }
+    const WorkingPlan& plan = working_plan();
+    move_cursor(cursor_go_to(plan.CURRECORD, std::string_view(buffer, strnlen(buffer, sizeof buffer)),
+                             plan.SESSIONCOUNT));
+}
+
+void DATADIALOG::FIND(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    char buffer[ITEMSIZE + 1] = "Enter text";
+    int result = IDCANCEL;
+    {
+        TINPUTDIALOG input(this, "InputDialog", "Enter Income/Expense Name:", buffer, sizeof buffer);
+        result = input.EXECUTE();
+    }
+    if (result != IDOK || !still_here()) {
+        return;
+    }
+    const WorkingPlan& plan = working_plan();
+    const int found = find_record(plan.DATALIST, plan.SESSIONCOUNT,
+                                  std::string_view(buffer, strnlen(buffer, sizeof buffer)));
+    if (found > 0) {
+        working_plan().CURRECORD = static_cast<std::int16_t>(found);
+    } else {
+        MessageBox(HWindow, "No Match found.", "OOPS", MB_OK | MB_ICONEXCLAMATION);
+        if (!still_here()) {
+            return;
+        }
+    }
+    UPDATEDIALOG(DATAPOINTER, HWindow);
+}
+
+void DATADIALOG::DELETE(TMESSAGE& msg) {
+    if (!clicked(msg)) {
+        return;
+    }
+    beep();
+    mark_deleted(cursor_slot());
+    UPDATEDIALOG(DATAPOINTER, HWindow);
+    working_plan().ISDIRTY = true;
+    projection_results().RECAL = true;
+}

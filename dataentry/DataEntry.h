@@ -1,0 +1,15 @@
+// DataEntry.h - how the program opens a data-entry dialog and tells the
+// data-entry module where its help file is.
+#pragma once
+
+#include "dataentry/DIALOGREC.h"
+#include "dataentry/DataEntryState.h"
+
+class DATADIALOG;
+class TWINDOWSOBJECT;
+
+// Opens a modeless data-entry dialog on "Dialog_1" with parent and the
+// shared transfer record; the framework frees it when it closes. Answers the
+// dialog, or null when it could not be made (no application object, or no
+// such dialog resource).
+DATADIALOG* open_data_entry(TWINDOWSOBJECT* parent, PDIALOGREC data);

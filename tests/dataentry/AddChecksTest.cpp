@@ -1,0 +1,370 @@
+// AddChecksTest.cpp - the checks of an Add without the window: accepted and
+// refused texts of each check at their edges, the conversions of the age
+// form and of yearly, weekly and quarterly amounts, several messages of one
+// Add in their order, the name rules and their warnings, the confirmation
+// text to the character, and the commit with the cursor.
+#include "dataentry/AddChecks.h"
+
+#include "plan/DeleteMarker.h"
+#include "tools/NumberReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int16_t THIS_YEAR = 1994;
+
+const DataEntryMessage BAD_DIGITS_YEAR{"Use 4 digits for year:  Ex. 1995", "Bad Starting Year",
+                                       MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage NO_BIRTH_YEAR{
+    "To use A (Age) format, BirthYear must be entered first (See Data option)", "Bad Starting Year",
+    MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage YEAR_RANGE{"Starting Year out of range", "Bad Starting Year",
+                                  MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage AMOUNT_DIGITS{"Use digits (optional decimal point)", "Bad Starting $ Amount",
+                                     MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage AMOUNT_RANGE{"Starting Amount out of range", "Bad Starting $ Amount",
+                                    MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage CHANGE_DIGITS{"Use digits (optional + - .)", "Bad Annual % Change",
+                                     MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage CHANGE_RANGE{"Annual % range is -999 to +999", "Bad Annual % Change",
+                                    MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage YEARS_DIGITS{"Use digits", "Bad Number Years in Effect", MB_OK | MB_ICONEXCLAMATION};
+const DataEntryMessage KIND_CHANGED{"Change in Income/Expense detected", "Warning", MB_OK | MB_ICONSTOP};
+const DataEntryMessage NO_INCOME{"No Income Item specified", "Warning", MB_OK | MB_ICONSTOP};
+const DataEntryMessage NO_EXPENSE{"No Expense Item specified", "Warning", MB_OK | MB_ICONSTOP};
+
+// A new item at slot 1 of an empty plan, every field valid.
+AddInput valid_input() {
+    AddInput in;
+    in.combo_text = "Food";
+    in.year = "1995";
+    in.amount = "   500";
+    in.change = "5.00";
+    in.years = "50";
+    in.income = false;
+    in.cursor = 1;
+    in.session_count = 0;
+    in.birth_year = 1930;
+    in.current_year = THIS_YEAR;
+    return in;
+}
+
+// One row: the text of one field, whether it passes, the message when it
+// does not, and the working text after conversion when it does.
+struct Row {
+    const char* label;
+    std::string text;
+    bool accepted;
+    std::vector<DataEntryMessage> messages;
+    std::string converted; // "" = as typed
+};
+
+void check_rows(const std::vector<Row>& rows, std::string AddInput::*field, std::string AddOutcome::*result,
+                const AddInput& base = valid_input()) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        AddInput in = base;
+        in.*field = row.text;
+        const AddOutcome out = evaluate_add(in);
+        EXPECT_EQ(out.ok, row.accepted);
+        EXPECT_EQ(out.messages, row.messages);
+        if (row.accepted) {
+            EXPECT_EQ(out.*result, row.converted.empty() ? row.text : row.converted);
+        }
+    }
+}
+
+} // namespace
+
+TEST(AddChecks, StartYearAtItsEdges) {
+    check_rows(
+        {
+            {"CURRENTYEAR - 1", "1993", false, {YEAR_RANGE}, ""},
+            {"CURRENTYEAR", "1994", true, {}, ""},
+            {"CURRENTYEAR + 50", "2044", true, {}, ""},
+            {"CURRENTYEAR + 51", "2045", false, {YEAR_RANGE}, ""},
+            {"two-digit year", "95", false, {BAD_DIGITS_YEAR}, ""},
+            {"three digits", "199", false, {BAD_DIGITS_YEAR}, ""},
+            {"empty", "", false, {BAD_DIGITS_YEAR}, ""},
+            {"leading blank", " 199", false, {BAD_DIGITS_YEAR}, ""},
+            {"letter", "19x5", false, {BAD_DIGITS_YEAR}, ""},
+            {"age form with birth year 1930", "65A", true, {}, "1995"},
+            {"age form lower case", "65a", true, {}, "1995"},
+            {"age form four characters", "114A", true, {}, "2044"},
+            {"age form past the span", "115A", false, {YEAR_RANGE}, ""},
+            {"age form before this year", "63A", false, {YEAR_RANGE}, ""},
+            {"A alone is age 0", "A", false, {YEAR_RANGE}, ""},
+        },
+        &AddInput::year, &AddOutcome::year);
+}
+
+TEST(AddChecks, AgeFormWithoutABirthYearShowsTwoMessages) {
+    AddInput in = valid_input();
+    in.birth_year = 0;
+    in.year = "65A";
+    const AddOutcome out = evaluate_add(in);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.messages, (std::vector<DataEntryMessage>{NO_BIRTH_YEAR, YEAR_RANGE}));
+    EXPECT_FALSE(out.age.has_value());
+    EXPECT_EQ(out.year, "65A");
+}
+
+TEST(AddChecks, AgeFormSetsAge) {
+    AddInput in = valid_input();
+    in.year = "65A";
+    const AddOutcome out = evaluate_add(in);
+    ASSERT_TRUE(out.age.has_value());
+    EXPECT_EQ(*out.age, THIS_YEAR - 1930);
+    // A plain year leaves AGE alone.
+    EXPECT_FALSE(evaluate_add(valid_input()).age.has_value());
+}
+
+TEST(AddChecks, AgeFormIsTheYearOfThatAgeWhateverTheCurrentYear) {
+    // 65A with a birth year of 1930 is 1995, which passes while CURRENTYEAR
+    // is between 1945 and 1995.
+    for (std::int16_t year : {1945, 1970, 1995}) {
+        AddInput in = valid_input();
+        in.current_year = year;
+        in.year = "65A";
+        const AddOutcome out = evaluate_add(in);
+        EXPECT_TRUE(out.ok) << year;
+        EXPECT_EQ(out.year, "1995") << year;
+    }
+    for (std::int16_t year : {1944, 1996}) {
+        AddInput in = valid_input();
+        in.current_year = year;
+        in.year = "65A";
+        EXPECT_EQ(evaluate_add(in).messages, std::vector<DataEntryMessage>{YEAR_RANGE}) << year;
+    }
+}
+
+TEST(AddChecks, StartAmountAtItsEdges) {
+    check_rows(
+        {
+            {"yearly", "1200Y", true, {}, "100"},
+            {"quarterly", "300Q", true, {}, "100"},
+            {"weekly, 433.33 rounded", "100W", true, {}, "433"},
+            {"weekly lower case", "100w", true, {}, "433"},
+            {"yearly half rounds away from zero", "18y", true, {}, "2"},
+            {"weekly beyond the range", "30000W", false, {AMOUNT_RANGE}, ""},
+            {"largest", "99999", true, {}, ""},
+            {"six digits", "100000", false, {AMOUNT_RANGE}, ""},
+            {"with point at the top", "99999.", true, {}, ""},
+            {"a fraction over the top (7 characters, more than the field takes)",
+             "99999.5",
+             false,
+             {AMOUNT_RANGE},
+             ""},
+            {"leading blanks", "   500", true, {}, ""},
+            {"empty is 0", "", true, {}, ""},
+            {"decimals", "12.75", true, {}, ""},
+            {"two points read as 0", "1.2.3", true, {}, ""},
+            {"letter after Y ignored", "1200Yx", true, {}, "100"},
+            {"minus sign", "-5", false, {AMOUNT_DIGITS}, ""},
+            {"inner blank", "5 00", false, {AMOUNT_DIGITS}, ""},
+            {"dollar sign", "$500", false, {AMOUNT_DIGITS}, ""},
+            {"other letter", "500M", false, {AMOUNT_DIGITS}, ""},
+        },
+        &AddInput::amount, &AddOutcome::amount);
+}
+
+TEST(AddChecks, AnnualChangeAtItsEdges) {
+    check_rows(
+        {
+            {"-999", "-999", true, {}, ""},
+            {"999", "999", true, {}, ""},
+            {"-1000", "-1000", false, {CHANGE_RANGE}, ""},
+            {"1000", "1000", false, {CHANGE_RANGE}, ""},
+            {"decimals kept as typed", "12.5", true, {}, ""},
+            {"shown form of -999", "-999.", true, {}, ""},
+            {"plus sign", "+5", true, {}, ""},
+            {"leading blanks", "  5.5", true, {}, ""},
+            {"empty is 0", "", true, {}, ""},
+            {"minus between digits reads as 0", "1-2", true, {}, ""},
+            {"letter", "5%", false, {CHANGE_DIGITS}, ""},
+            {"inner blank", "5 5", false, {CHANGE_DIGITS}, ""},
+        },
+        &AddInput::change, &AddOutcome::change);
+}
+
+TEST(AddChecks, YearsInEffectAtItsEdges) {
+    check_rows(
+        {
+            {"digits", "50", true, {}, ""},
+            {"999", "999", true, {}, ""},
+            {"0", "0", true, {}, ""},
+            {"empty", "", true, {}, ""},
+            {"leading blank", " 50", false, {YEARS_DIGITS}, ""},
+            {"trailing blank", "50 ", false, {YEARS_DIGITS}, ""},
+            {"sign", "-5", false, {YEARS_DIGITS}, ""},
+        },
+        &AddInput::years, &AddOutcome::years);
+}
+
+TEST(AddChecks, AllFourChecksRunAndReportInTheOrderOfTheSteps) {
+    AddInput in = valid_input();
+    in.combo_text.reset();
+    in.year = "95";
+    in.amount = "30000W";
+    in.change = "x";
+    in.years = " 5";
+    const AddOutcome out = evaluate_add(in);
+    EXPECT_FALSE(out.ok);
+    EXPECT_EQ(out.messages, (std::vector<DataEntryMessage>{NO_EXPENSE, BAD_DIGITS_YEAR, AMOUNT_RANGE,
+                                                           CHANGE_DIGITS, YEARS_DIGITS}));
+    EXPECT_TRUE(out.confirmation.text.empty());
+}
+
+TEST(AddChecks, NameOfANewItemComesFromTheComboOfTheChosenKind) {
+    AddInput in = valid_input();
+    in.name_field = "Typed Name"; // ignored on a new position
+    in.combo_text = "Medical Insurance";
+    AddOutcome out = evaluate_add(in);
+    EXPECT_EQ(out.name, "Medical Insuranc");
+    EXPECT_TRUE(out.messages.empty());
+
+    EXPECT_TRUE(add_reads_combo("Typed Name", 3, 2));
+    EXPECT_TRUE(add_reads_combo("", 1, 2));
+    EXPECT_FALSE(add_reads_combo("Typed Name", 2, 2));
+}
+
+TEST(AddChecks, NoComboTextWarnsAndGoesOnWithAnEmptyName) {
+    AddInput in = valid_input();
+    in.combo_text.reset();
+    in.income = true;
+    AddOutcome out = evaluate_add(in);
+    EXPECT_EQ(out.messages, std::vector<DataEntryMessage>{NO_INCOME});
+    EXPECT_TRUE(out.ok);
+    EXPECT_EQ(out.name, "");
+    EXPECT_EQ(out.confirmation.caption, "Income selections are ...");
+
+    in.income = false;
+    in.combo_text = "";
+    out = evaluate_add(in);
+    EXPECT_EQ(out.messages, std::vector<DataEntryMessage>{NO_EXPENSE});
+    EXPECT_EQ(out.confirmation.caption, "Expense selections are ...");
+}
+
+TEST(AddChecks, EditingAnItemTakesField103AndWarnsOfAChangedKind) {
+    AddInput in = valid_input();
+    in.session_count = 3;
+    in.cursor = 2;
+    in.name_field = "Pension";
+    in.combo_text = "Food";
+    in.slot_is_income = true;
+    in.income = false;
+    AddOutcome out = evaluate_add(in);
+    EXPECT_EQ(out.name, "Pension");
+    EXPECT_EQ(out.messages, std::vector<DataEntryMessage>{KIND_CHANGED});
+    EXPECT_TRUE(out.ok); // a warning never stops an Add
+
+    in.income = true;
+    out = evaluate_add(in);
+    EXPECT_TRUE(out.messages.empty());
+}
+
+TEST(AddChecks, ConfirmationTextToTheCharacter) {
+    AddInput in = valid_input();
+    in.amount = "100W";
+    in.year = "65A";
+    in.change = "-12.5";
+    const AddOutcome out = evaluate_add(in);
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(out.confirmation.text, "Item:     Food\r\n"
+                                     "Start:     1995\r\n"
+                                     "Amt:      433\r\n"
+                                     "% Chg:    -12.5\r\n"
+                                     "Years:       50");
+    EXPECT_EQ(out.confirmation.caption, "Expense selections are ...");
+    EXPECT_EQ(out.confirmation.style, static_cast<UINT>(MB_YESNO));
+}
+
+TEST(AddChecks, ConfirmationKeepsALongNameWholeAndShowsEmptyTexts) {
+    AddInput in = valid_input();
+    in.combo_text = "Medical Insurance";
+    in.amount = "";
+    in.change = "";
+    in.years = "";
+    const AddOutcome out = evaluate_add(in);
+    EXPECT_EQ(out.confirmation.text, "Item:Medical Insuranc\r\n"
+                                     "Start:     1995\r\n"
+                                     "Amt:         \r\n"
+                                     "% Chg:         \r\n"
+                                     "Years:         ");
+}
+
+TEST(AddChecks, CommitStoresTheItemAndMovesTheCursor) {
+    WorkingPlan plan;
+    start_working_plan(plan, THIS_YEAR);
+    plan.SESSIONCOUNT = 2;
+    plan.CURRECORD = 5;
+    AddInput in = valid_input();
+    in.cursor = 5;
+    in.session_count = 2;
+    in.combo_text = "Medical Insurance";
+    in.amount = "1200Y";
+    in.change = "-999.";
+    in.years = "";
+    const AddOutcome out = evaluate_add(in);
+    ASSERT_TRUE(out.ok);
+    bool recal = false;
+    EXPECT_EQ(commit_item(plan, recal, out, false), 5);
+    EXPECT_TRUE(recal);
+    EXPECT_TRUE(plan.ISDIRTY);
+    EXPECT_EQ(plan.SESSIONCOUNT, 5); // slots 3 and 4 become items too
+    EXPECT_EQ(plan.CURRECORD, 6);
+    const QRVREC& slot = plan.DATALIST[5];
+    EXPECT_EQ(name_text(slot.ITEMNAME), "Medical Insuranc");
+    EXPECT_EQ(slot.STARTYEAR, 1995);
+    EXPECT_EQ(slot.STARTAMT.to_double(), 100.0);
+    EXPECT_EQ(slot.PERCHG.to_double(), -999.0);
+    EXPECT_EQ(slot.NUMYEARS, 0);
+    EXPECT_EQ(slot.IN_EXCODE, 0);
+}
+
+TEST(AddChecks, CommitIntoAnItemKeepsTheCountAndRevivesADeletedSlot) {
+    WorkingPlan plan;
+    start_working_plan(plan, THIS_YEAR);
+    plan.SESSIONCOUNT = 4;
+    plan.CURRECORD = 2;
+    mark_deleted(plan.DATALIST[2]);
+    AddInput in = valid_input();
+    in.cursor = 2;
+    in.session_count = 4;
+    // With field 103 emptied, the name comes from the combo and revives the item.
+    in.name_field = "";
+    in.combo_text = "Food";
+    in.change = "12.5";
+    const AddOutcome out = evaluate_add(in);
+    bool recal = false;
+    commit_item(plan, recal, out, true);
+    EXPECT_EQ(plan.SESSIONCOUNT, 4);
+    EXPECT_FALSE(is_deleted_exact(plan.DATALIST[2]));
+    EXPECT_EQ(name_text(plan.DATALIST[2].ITEMNAME), "Food");
+    EXPECT_DOUBLE_EQ(plan.DATALIST[2].PERCHG.to_double(), 12.5);
+    EXPECT_EQ(plan.DATALIST[2].IN_EXCODE, 1);
+    EXPECT_EQ(plan.CURRECORD, 3);
+}
+
+TEST(AddChecks, CommitIntoTheLastSlotKeepsTheCursorThere) {
+    WorkingPlan plan;
+    start_working_plan(plan, THIS_YEAR);
+    plan.SESSIONCOUNT = 99;
+    plan.CURRECORD = 100;
+    AddInput in = valid_input();
+    in.cursor = 100;
+    in.session_count = 99;
+    bool recal = false;
+    EXPECT_EQ(commit_item(plan, recal, evaluate_add(in), true), 100);
+    EXPECT_EQ(plan.SESSIONCOUNT, 100);
+    EXPECT_EQ(plan.CURRECORD, 100);
+    // A cursor that somehow lies beyond the slots still writes slot 100 only.
+    plan.CURRECORD = 101;
+    EXPECT_EQ(commit_item(plan, recal, evaluate_add(in), false), 100);
+    EXPECT_EQ(plan.DATALIST[100].IN_EXCODE, 0);
+    EXPECT_EQ(plan.CURRECORD, 100);
+}
