@@ -40,6 +40,7 @@ TWINDOWSOBJECT::TWINDOWSOBJECT(TWINDOWSOBJECT* parent) : Parent(parent) {
 
 TWINDOWSOBJECT::~TWINDOWSOBJECT() {
     live_objects().erase(this);
+    m_delete_posted = true; // being freed now: nothing more to free later
     if (IsWindow(HWindow)) {
         HWND window = HWindow;
         HWindow = nullptr;
@@ -120,7 +121,7 @@ void TWINDOWSOBJECT::window_destroyed(HWND /*window*/) {
     if (APPLICATION != nullptr && APPLICATION->MainWindow == this) {
         PostQuitMessage(0);
     }
-    if (m_framework_owned && !m_delete_posted) {
+    if (m_framework_owned && !m_delete_posted && is_live(this)) {
         m_delete_posted = true;
         PostDeferredCall(&delete_object, new PendingDelete{this, live_objects()[this]});
     }

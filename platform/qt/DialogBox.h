@@ -32,7 +32,7 @@ public:
     void control_notification(int id, int code, HWND control);
     int run_modal();
     void end(int result);
-    bool is_modal_running() const { return m_loop != nullptr; }
+    bool is_modal_running() const { return m_loop != nullptr && !m_ended && !m_destroyed; }
     void destroy();
     const std::vector<WindowControl*>& controls() const { return m_controls; }
     DialogBaseUnits base_units() const { return m_units; }

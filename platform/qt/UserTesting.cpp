@@ -57,11 +57,25 @@ void type_into(QLineEdit* line, const QString& text) {
     }
 }
 
+// Keys reach the active window only: make the window active first, as a
+// user's click on it would.
+void activate(QWidget* top) {
+    QWidget* window = top->window();
+    if (QApplication::activeWindow() == window) {
+        return;
+    }
+    window->activateWindow();
+    for (int i = 0; i < 100 && QApplication::activeWindow() != window; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
 QWidget* key_target(HWND window) {
     auto* top = dynamic_cast<QWidget*>(Window::is_live(window) ? window : nullptr);
     if (top == nullptr) {
         return QApplication::focusWidget();
     }
+    activate(top);
     QWidget* focus = top->focusWidget();
     return focus != nullptr ? focus : top;
 }
