@@ -1,0 +1,14 @@
+// PdfSetupDialog.h - the PDF driver's set-up dialog: the folder the files go
+// to and the paper size.
+#pragma once
+
+#include <string>
+
+struct PdfSetup {
+    std::string folder;
+    std::string paper;
+};
+
+// Shows the dialog modally, starting from setup; answers true and the
+// chosen values when the user confirms.
+bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup);

@@ -1,0 +1,106 @@
+// PrinterDC.cpp - printer device contexts: recording pages, the escapes.
+#include "platform/print/PrinterDC.h"
+
+#include <algorithm>
+#include <string_view>
+
+PrinterDC::PrinterDC(std::unique_ptr<Module> driver, std::unique_ptr<PrinterDriverJob> job)
+    : RecordingDC(job->caps()), m_driver(std::move(driver)), m_job(std::move(job)) {
+    set_owned_by_handle(true);
+}
+
+PrinterDC::~PrinterDC() {
+    if (m_document_open) {
+        m_job->abort_doc();
+    }
+    // The job's code lives in the module: free the job first.
+    m_job.reset();
+    m_driver.reset();
+}
+
+PrinterDC* PrinterDC::from(HDC dc) {
+    if (!DeviceContext::is_live(dc)) {
+        return nullptr;
+    }
+    return dynamic_cast<PrinterDC*>(dc);
+}
+
+int PrinterDC::spool_page() {
+    if (!m_document_open) {
+        clear();
+        return SP_ERROR;
+    }
+    m_spooling = true;
+    HDC self = this;
+    ABORTPROC proc = m_abort_proc;
+    SpoolAbortCheck go_on = [self, proc] { return proc == nullptr || proc(self, 0) != 0; };
+    int result = m_job->spool_page(*this, go_on);
+    m_spooling = false;
+    clear();
+    if (result < 0) {
+        // The spooler has dropped the document.
+        m_document_open = false;
+    }
+    return result;
+}
+
+int PrinterDC::escape(int escape, int count, const void* in, void* out) {
+    if (m_spooling) {
+        // An escape from inside the abort procedure: the page is being sent.
+        return SP_ERROR;
+    }
+    switch (escape) {
+    case SETABORTPROC:
+        m_abort_proc = reinterpret_cast<ABORTPROC>(const_cast<void*>(in));
+        return 1;
+    case STARTDOC: {
+        if (m_document_open) {
+            return SP_ERROR;
+        }
+        std::string_view name;
+        if (in != nullptr && count > 0) {
+            const char* text = static_cast<const char*>(in);
+            name = std::string_view(text, static_cast<std::size_t>(count));
+            name = name.substr(0, std::min(name.find('\0'), name.size()));
+        }
+        clear();
+        int result = m_job->start_doc(name);
+        m_document_open = result > 0;
+        return result;
+    }
+    case NEWFRAME:
+        m_band_given = false;
+        return spool_page();
+    case NEXTBAND: {
+        auto* band = static_cast<RECT*>(out);
+        if (band == nullptr) {
+            return SP_ERROR;
+        }
+        if (!m_band_given) {
+            *band = RECT{0, 0, caps().horzres, caps().vertres};
+            m_band_given = true;
+            return m_document_open ? 1 : SP_ERROR;
+        }
+        *band = RECT{};
+        m_band_given = false;
+        return spool_page();
+    }
+    case ENDDOC: {
+        if (!m_document_open) {
+            return SP_ERROR;
+        }
+        m_document_open = false;
+        clear();
+        return m_job->end_doc();
+    }
+    case ABORTDOC:
+        if (m_document_open) {
+            m_document_open = false;
+            m_job->abort_doc();
+        }
+        clear();
+        return 1;
+    default:
+        return 0;
+    }
+}
