@@ -167,3 +167,21 @@ TEST_F(ToolDialogTest, AMissingResourceMakesNoDialogAndLeavesNothingBehind) {
     EXPECT_EQ(app.MAKEWINDOW(dialog), nullptr);
     EXPECT_TRUE(ut::open_dialogs().empty());
 }
+
+TEST_F(ToolDialogTest, ADialogClosedWhileItsBoxIsUpEndsTheCalculationQuietly) {
+    TDIALOG* dialog = open_loan(nullptr, &record);
+    ASSERT_NE(dialog, nullptr);
+    HWND d = dialog->HWindow;
+    ut::replace_text(d, ID_LOINTEREST, "0");
+    ut::replace_text(d, ID_LOYEARS, "0");
+    // The first of the two boxes: the dialog goes away behind it.
+    prompter.answer_message_box_with([d](const PromptRecord&) {
+        SendMessage(d, WM_CLOSE, 0, 0);
+        return IDOK;
+    });
+    ut::click_button(d, ID_LOCALCULATE);
+    EXPECT_EQ(box_captions(prompter), std::vector<std::string>{"Annual Interest Rate Error"});
+    EXPECT_FALSE(IsWindow(d));
+    ut::process_events();
+    EXPECT_FALSE(TWINDOWSOBJECT::is_live(dialog));
+}
