@@ -307,6 +307,10 @@ bool answer_active_message_box(int answer) {
     return true;
 }
 
+bool request_session_end() {
+    return WindowFrame::ask_session_ending();
+}
+
 void process_events() {
     UserApplication::ensure();
     QCoreApplication::sendPostedEvents();

@@ -5,12 +5,15 @@
 #include "platform/qt/QtPainterDC.h"
 #include "platform/qt/UserAnsi.h"
 #include "platform/qt/WindowFrameClient.h"
+#include "platform/resources/ResourceStore.h"
 #include "platform/user/WindowClient.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -47,6 +50,18 @@ void WindowFrameClient::resizeEvent(QResizeEvent* event) {
 WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
     : QMainWindow(dynamic_cast<QWidget*>(spec.parent)), m_client(client) {
     setWindowTitle(ansi_to_qstring(spec.caption));
+    if (!spec.icon.empty()) {
+        if (auto icon = ResourceStore::instance().icon(spec.icon)) {
+            const PixelImage& pixels = icon.value();
+            QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
+            for (int y = 0; y < pixels.height; ++y) {
+                for (int x = 0; x < pixels.width; ++x) {
+                    image.setPixel(x, y, pixels.at(x, y));
+                }
+            }
+            setWindowIcon(QIcon(QPixmap::fromImage(image)));
+        }
+    }
     auto* central = new QWidget(this);
     auto* grid = new QGridLayout(central);
     grid->setContentsMargins(0, 0, 0, 0);

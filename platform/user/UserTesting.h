@@ -58,6 +58,10 @@ std::string active_message_box_text();
 std::string active_message_box_caption();
 bool answer_active_message_box(int answer);
 
+// The desktop session asks to end (Qt's commit-data request): every frame
+// window's close check is asked; answers whether the session may end.
+bool request_session_end();
+
 // Runs pending events now (without blocking).
 void process_events();
 // Queues work to run in the loop that is running when it comes due: use it to

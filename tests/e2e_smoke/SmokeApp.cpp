@@ -46,7 +46,8 @@ DialogTemplate smoke_dialog() {
     t.class_name = "bordlg";
     t.caption = "Smoke Dialog";
     t.popup = t.has_caption = t.sysmenu = t.visible = true;
-    auto add = [&t](ControlKind kind, const char* text, int id, int x, int y, int w, int h) -> ControlTemplate& {
+    auto add = [&t](ControlKind kind, const char* text, int id, int x, int y, int w,
+                    int h) -> ControlTemplate& {
         ControlTemplate c;
         c.kind = kind;
         c.text = text;

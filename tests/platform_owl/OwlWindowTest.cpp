@@ -239,6 +239,15 @@ TEST_F(OwlWindow, CloseCheckIsAskedWhenTheWindowManagerClosesTheWindow) {
     EXPECT_FALSE(IsWindow(w));
 }
 
+TEST_F(OwlWindow, CloseCheckIsAskedWhenTheSessionEnds) {
+    window->allow_close = false;
+    EXPECT_FALSE(ut::request_session_end());
+    EXPECT_EQ(window->can_close_asked, 1);
+    window->allow_close = true;
+    EXPECT_TRUE(ut::request_session_end());
+    EXPECT_EQ(window->can_close_asked, 2);
+}
+
 TEST_F(OwlWindow, ModelessDialogAndMenuCommandsShareOneRunningLoop) {
     HWND w = window->HWindow;
     HWND dialog = nullptr;
