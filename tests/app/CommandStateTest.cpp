@@ -37,6 +37,18 @@ TEST_F(AppTest, ProjectionWithoutItemsGreysThePlanCommands) {
     EXPECT_EQ(enabled_plan_commands(), Commands{});
 }
 
+TEST_F(AppTest, PaintWithARecalculationRequestProjectsFirstAndEnablesAll) {
+    WorkingPlan& plan = working_plan();
+    set_name_text(plan.DATALIST[1].ITEMNAME, "Pension");
+    plan.SESSIONCOUNT = 1;
+    projection_results().RECAL = true; // as the data-entry dialog leaves it after an Add
+    window->REPAINT();
+    EXPECT_FALSE(projection_results().RECAL);
+    EXPECT_EQ(projection_results().CALCULATIONDONE, 1);
+    EXPECT_DOUBLE_EQ(projection_results().INSUM[0], 500.0);
+    EXPECT_EQ(enabled_plan_commands(), all_plan_commands());
+}
+
 TEST_F(AppTest, PaintWithNoItemsGreysThePlanCommands) {
     window->ENABLEALL();
     window->ENABLECOMMAND(CM_PRINT);

@@ -244,13 +244,13 @@ TEST_F(PromptsTest, AboutBoxIsModalAndClosesWithItsButton) {
 
 TEST_F(PromptsTest, DialogCommandsOpenTheirDialogsModelessOrDoNothingVisible) {
     const std::size_t before = user_testing::open_dialogs().size();
-    for (int command : {CM_DATA, CM_COMPOUND, CM_FUTURE, CM_LOAN, CM_MORTALITY}) {
+    for (int command : {CM_DATA, CM_DATA, CM_COMPOUND, CM_FUTURE, CM_LOAN, CM_MORTALITY}) {
         ASSERT_TRUE(choose(command));
     }
     user_testing::process_events();
     std::size_t expected = before;
 #ifdef QV_HAVE_DATAENTRY
-    expected += 1;
+    expected += 2; // two independent data-entry dialogs
 #endif
 #ifdef QV_HAVE_TOOLS
     expected += 4;
