@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -367,4 +368,47 @@ TEST(AddChecks, CommitIntoTheLastSlotKeepsTheCursorThere) {
     EXPECT_EQ(commit_item(plan, recal, evaluate_add(in), false), 100);
     EXPECT_EQ(plan.DATALIST[100].IN_EXCODE, 0);
     EXPECT_EQ(plan.CURRECORD, 100);
+}
+
+// Texts of every length within the typing limits over the characters that
+// matter to the checks: whatever they are, an accepted item is one that the
+// plan can hold, a refusal always says why, and only an accepted one is
+// offered for confirmation.
+TEST(AddChecks, AnyTypedTextsGiveAConsistentOutcome) {
+    const std::string alphabet = "0123456789 .+-AaYyWwQqx$";
+    std::mt19937 random(1994);
+    const auto text = [&](std::size_t most) {
+        std::string t(random() % (most + 1), ' ');
+        for (char& c : t) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        return t;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        AddInput in = valid_input();
+        in.year = text(4);
+        in.amount = text(6);
+        in.change = text(5);
+        in.years = text(3);
+        in.birth_year = static_cast<std::int16_t>(random() % 2 == 0 ? 0 : 1900 + random() % 90);
+        const AddOutcome out = evaluate_add(in);
+        bool refused = false;
+        for (const DataEntryMessage& m : out.messages) {
+            refused = refused || (m.style & MB_ICONMASK) == MB_ICONEXCLAMATION;
+        }
+        ASSERT_EQ(out.ok, !refused) << in.year << '|' << in.amount << '|' << in.change << '|' << in.years;
+        ASSERT_EQ(out.ok, !out.confirmation.text.empty());
+        if (out.ok) {
+            const int year = read_integer(out.year);
+            EXPECT_GE(year, THIS_YEAR);
+            EXPECT_LE(year, THIS_YEAR + 50);
+            const double amount = read_real(out.amount);
+            EXPECT_GE(amount, 0.0);
+            EXPECT_LE(amount, 99999.0);
+            const double change = read_real(out.change);
+            EXPECT_GE(change, -999.0);
+            EXPECT_LE(change, 999.0);
+            EXPECT_GE(read_integer(out.years), 0);
+        }
+    }
 }
