@@ -1,0 +1,63 @@
+// ReportAfterAddTest.cpp - the data-entry dialog opened by the main window's
+// Data command: an item added while Report 3 is shown appears in the report
+// at the main window's next paint.
+#include "tests/app/AppFixture.h"
+
+#include "dataentry/DataEntryIds.h"
+#include "platform/gdi/RecordingDC.h"
+
+#include <algorithm>
+
+namespace {
+
+bool paint_shows(QORVWINDOW& window, const std::string& name) {
+    RecordingDC dc;
+    PAINTSTRUCT paint;
+    paint.hdc = dc.dc();
+    window.PAINT(dc.dc(), paint);
+    const auto texts = dc.texts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.find(name) != std::string::npos; });
+}
+
+bool choose_entry(HWND dialog, int id, const std::string& text) {
+    const auto count = SendDlgItemMessage(dialog, id, CB_GETCOUNT, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        char buffer[64] = {};
+        SendDlgItemMessage(dialog, id, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                           reinterpret_cast<LPARAM>(buffer));
+        if (text == buffer) {
+            return user_testing::choose_combo_entry(dialog, id, i);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(AppTest, ItemAddedWhileReport3IsShownAppearsAtTheNextPaint) {
+    make_dirty_plan();
+    ASSERT_TRUE(choose(CM_REPORT3));
+    EXPECT_TRUE(paint_shows(*window, "Pension"));
+    EXPECT_FALSE(paint_shows(*window, "Gifts"));
+
+    const auto before = user_testing::open_dialogs().size();
+    ASSERT_TRUE(choose(CM_DATA));
+    const auto dialogs = user_testing::open_dialogs();
+    ASSERT_EQ(dialogs.size(), before + 1);
+    HWND d = dialogs.back();
+    char record_number[8] = {};
+    GetWindowText(GetDlgItem(d, ID_RECORDNUM), record_number, sizeof record_number);
+    EXPECT_STREQ(record_number, "2");
+    ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Gifts"));
+    prompter.answer_message_box(IDYES);
+    ASSERT_TRUE(user_testing::click_button(d, IDOK));
+    EXPECT_EQ(working_plan().SESSIONCOUNT, 2);
+    EXPECT_TRUE(projection_results().RECAL);
+
+    EXPECT_TRUE(paint_shows(*window, "Gifts"));
+    EXPECT_FALSE(projection_results().RECAL);
+    EXPECT_TRUE(IsWindow(d));
+    // The dialog's texts passed through the main window's record.
+    EXPECT_STREQ(window->DIALOGDATA.RCLINE, "3");
+}
