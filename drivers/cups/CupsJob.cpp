@@ -48,6 +48,17 @@ int CupsJob::failure_result() const {
     return SP_ERROR;
 }
 
+bool CupsJob::cancelled_on_server() {
+    int state = job_state(m_queue, m_job);
+    if (state != IPP_JSTATE_CANCELED && state != IPP_JSTATE_ABORTED) {
+        return false;
+    }
+    m_job = 0;
+    m_pages.clear();
+    m_pages_sent = 0;
+    return true;
+}
+
 void CupsJob::cancel() {
     if (m_job > 0) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, m_queue.c_str(), m_job, 0);
@@ -94,6 +105,11 @@ int CupsJob::spool_page(const RecordingDC& page, const SpoolAbortCheck& go_on) {
         cancel();
         return SP_APPABORT;
     }
+    // The server would take the document even for a job cancelled meanwhile
+    // (from the system's queue), and print it after all: ask first.
+    if (cancelled_on_server()) {
+        return SP_USERABORT;
+    }
     std::string document = m_title + " page " + std::to_string(m_pages.page_count());
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, m_queue.c_str(), m_job, document.c_str(), CUPS_FORMAT_PDF, 0) !=
         HTTP_STATUS_CONTINUE) {
@@ -130,6 +146,9 @@ int CupsJob::end_doc() {
     if (m_pages_sent == 0) {
         cancel();
         return 1;
+    }
+    if (cancelled_on_server()) {
+        return SP_USERABORT;
     }
     ipp_t* request = ippNewRequest(IPP_OP_CLOSE_JOB);
     char uri[HTTP_MAX_URI];

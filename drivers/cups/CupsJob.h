@@ -25,6 +25,8 @@ private:
     // The spooler result for a failure of the server: a job the user (or
     // an administrator) cancelled is SP_USERABORT, anything else SP_ERROR.
     int failure_result() const;
+    // True (and the job forgotten) when the job was cancelled on the server.
+    bool cancelled_on_server();
     void cancel();
 
     std::string m_queue;

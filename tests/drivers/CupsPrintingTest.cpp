@@ -1,0 +1,208 @@
+// CupsPrintingTest.cpp - jobs through a real CUPS server: a private cupsd
+// with a queue the test adds (a raw queue writing to a file), the printer
+// part of the profile made from it, a page printed, stopped by the user in
+// the abort dialog, cancelled on the server, and refused by the queue. The
+// test is skipped (exit code 77) when cupsd is not installed.
+#include "DriverTestSupport.h"
+#include "PrivateCupsd.h"
+
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/Profile.h"
+#include "platform/owl/TWINDOW.h"
+#include "platform/print/Print.h"
+#include "platform/print/PrinterSettings.h"
+#include "platform/print/SystemPrinters.h"
+#include "platform/user/ScriptedPrompter.h"
+#include "platform/user/UserTesting.h"
+#include "printing/TPRINTERINFO.h"
+#include "printing/WINPRINT.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+using namespace driver_test;
+namespace ut = user_testing;
+
+namespace {
+constexpr const char* k_queue = "qvtest";
+PrivateCupsd* g_server = nullptr;
+
+class CupsPrintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(g_server, nullptr);
+        ASSERT_TRUE(g_server->running());
+        SetPrinterDriverFolder(program_driver_folder());
+        PrinterSettings::instance().clear();
+        m_installed = std::make_unique<ScopedPrompter>(m_script);
+        m_main = std::make_unique<TWINDOW>(nullptr, "Qorvane");
+        ASSERT_TRUE(m_main->CREATE());
+        std::string out;
+        g_server->command(std::string("cupsenable ") + k_queue, out);
+        g_server->command(std::string("cupsaccept ") + k_queue, out);
+        g_server->command(std::string("cancel -a ") + k_queue, out);
+        for (const std::string& name : files_in(g_server->output_folder())) {
+            std::filesystem::remove(g_server->output_folder() / name);
+        }
+    }
+    void TearDown() override {
+        m_main.reset();
+        ut::process_events();
+        m_installed.reset();
+        SetPrinterDriverFolder("");
+        Profile::instance().clear();
+    }
+
+    bool print(TPRINTERINFO& pi, const std::function<void(HDC)>& draw) {
+        if (!pi.STARTDOC(DOCUMENT_NAME)) {
+            return false;
+        }
+        draw(pi.PRINTDC);
+        pi.NEWFRAME();
+        pi.ENDDOC();
+        return true;
+    }
+
+    static void page(HDC dc) {
+        text(dc, 200, 200, "Qorvane CUPS Test Page");
+        text(dc, 200, 300, "Year 2030    Net 1,234");
+        Rectangle(dc, 150, 150, 2000, 400);
+    }
+
+    // Waits (bounded) until the server lists the queue's completed jobs.
+    static std::string completed_jobs() {
+        std::string out;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            g_server->command(std::string("lpstat -W completed -o ") + k_queue, out);
+            if (out.find(k_queue) != std::string::npos) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return out;
+    }
+
+    std::vector<std::string> messages() const {
+        std::vector<std::string> texts;
+        for (const PromptRecord& record : m_script.shown()) {
+            if (record.kind == PromptKind::MessageBox) {
+                texts.push_back(record.text);
+            }
+        }
+        return texts;
+    }
+
+    ScriptedPrompter m_script;
+    std::unique_ptr<ScopedPrompter> m_installed;
+    std::unique_ptr<TWINDOW> m_main;
+};
+} // namespace
+
+TEST_F(CupsPrintingTest, TheServersQueuesFillThePrinterPartOfTheProfile) {
+    FillPrinterProfileFromSystem();
+    EXPECT_EQ(Profile::instance().keys("devices"), (std::vector<std::string>{k_queue, "PDF File"}));
+    EXPECT_EQ(Profile::instance().value("devices", k_queue).value_or(""), "CUPS,CUPS:");
+    EXPECT_EQ(Profile::instance().value("windows", "device").value_or(""),
+              std::string(k_queue) + ",CUPS,CUPS:");
+    TPRINTERINFO pi(m_main.get());
+    EXPECT_EQ(pi.PRINTERTYPE, k_queue);
+    EXPECT_EQ(pi.DRIVER, "CUPS");
+    EXPECT_NE(pi.DRIVERHANDLE, nullptr);
+    EXPECT_NE(pi.DEVICEMODEVAR, nullptr);
+}
+
+TEST_F(CupsPrintingTest, APageIsPrintedThroughTheQueue) {
+    FillPrinterProfileFromSystem();
+    TPRINTERINFO pi(m_main.get());
+    int width = 0;
+    ASSERT_TRUE(print(pi, [&](HDC dc) {
+        width = GetDeviceCaps(dc, HORZRES);
+        page(dc);
+    })) << g_server->log();
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+    EXPECT_GT(width, 2000);
+    std::string jobs = completed_jobs();
+    EXPECT_NE(jobs.find(k_queue), std::string::npos) << jobs << g_server->log();
+    std::filesystem::path out = g_server->output_folder() / "job.pdf";
+    ASSERT_TRUE(std::filesystem::exists(out)) << g_server->log();
+    std::string bytes = read_file(out);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    if (have_command("pdftotext")) {
+        // The raw queue passes our PDF through untouched.
+        EXPECT_NE(pdf_text(out).find("Qorvane CUPS Test Page"), std::string::npos);
+    }
+}
+
+TEST_F(CupsPrintingTest, TheEscapeButtonCancelsTheJobOnTheServer) {
+    FillPrinterProfileFromSystem();
+    TPRINTERINFO pi(m_main.get());
+    m_script.answer_message_box(IDOK);
+    ASSERT_TRUE(print(pi, [&](HDC dc) {
+        page(dc);
+        HWND dialog = ABORTWINDOW;
+        ut::post_task([dialog] { ut::click_button(dialog, 2); });
+    }));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Printing Halted"}));
+    EXPECT_TRUE(ut::open_dialogs().empty());
+    std::string out;
+    g_server->command(std::string("lpstat -W not-completed -o ") + k_queue, out);
+    EXPECT_EQ(out.find(k_queue), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(g_server->output_folder() / "job.pdf"));
+}
+
+TEST_F(CupsPrintingTest, AJobCancelledOnTheServerIsTerminatedByUser) {
+    FillPrinterProfileFromSystem();
+    TPRINTERINFO pi(m_main.get());
+    m_script.answer_message_box(IDOK);
+    ASSERT_TRUE(print(pi, [&](HDC dc) {
+        page(dc);
+        // Someone cancels the job from the system's queue while it is sent.
+        ut::post_task([] {
+            std::string out;
+            g_server->command(std::string("cancel -a ") + k_queue, out);
+        });
+    }));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Printing Terminated by User"})) << g_server->log();
+    EXPECT_FALSE(std::filesystem::exists(g_server->output_folder() / "job.pdf"));
+}
+
+TEST_F(CupsPrintingTest, AQueueThatRefusesJobsFailsAtTheStart) {
+    FillPrinterProfileFromSystem();
+    std::string out;
+    ASSERT_EQ(g_server->command(std::string("cupsreject ") + k_queue, out), 0) << out;
+    TPRINTERINFO pi(m_main.get());
+    m_script.answer_message_box(IDOK);
+    EXPECT_FALSE(print(pi, page));
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Printer Initialization Failed"}));
+}
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!PrivateCupsd::installed()) {
+        std::printf("cupsd is not installed: skipping the CUPS printing tests\n");
+        return 77;
+    }
+    PrivateCupsd server;
+    if (!server.start()) {
+        std::printf("the private CUPS server did not start: %s\n", server.error().c_str());
+        return 1;
+    }
+    // Only this server: no client.conf, no system server.
+    ::setenv("CUPS_SERVER", server.socket().c_str(), 1);
+    std::string out;
+    std::string add = std::string("lpadmin -p ") + k_queue +
+                      " -E -v qvfile:" + (server.output_folder() / "job.pdf").string() + " -m raw";
+    if (server.command(add, out) != 0 || server.command(std::string("lpadmin -d ") + k_queue, out) != 0) {
+        std::printf("could not add the test queue: %s\n%s\n", out.c_str(), server.log().c_str());
+        return 1;
+    }
+    g_server = &server;
+    int result = RUN_ALL_TESTS();
+    g_server = nullptr;
+    server.stop();
+    return result;
+}
