@@ -72,6 +72,11 @@ int PdfJob::start_doc(std::string_view document_name) {
     if (fd < 0) {
         return SpoolWriter::result_of_errno(errno);
     }
+    // The published file is the user's document: readable as the user's
+    // files are (mkstemp makes it private).
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     m_fd = fd;
     m_spool_path = pattern;
     return 1;

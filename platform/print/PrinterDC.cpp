@@ -1,17 +1,30 @@
 // PrinterDC.cpp - printer device contexts: recording pages, the escapes.
 #include "platform/print/PrinterDC.h"
 
+#include "platform/gdi/GdiObject.h"
+
 #include <algorithm>
 #include <string_view>
 
 PrinterDC::PrinterDC(std::unique_ptr<Module> driver, std::unique_ptr<PrinterDriverJob> job)
     : RecordingDC(job->caps()), m_driver(std::move(driver)), m_job(std::move(job)) {
     set_owned_by_handle(true);
+    LOGFONT font = static_cast<const GdiFont*>(GdiObject::stock(SYSTEM_FONT))->logfont();
+    // The screen's system font is meant for 96 dots per inch.
+    font.lfHeight = static_cast<std::int16_t>((font.lfHeight * caps().logpixelsy + 48) / 96);
+    m_device_font = CreateFontIndirect(&font);
+    if (m_device_font != nullptr) {
+        select_object(m_device_font);
+    }
 }
 
 PrinterDC::~PrinterDC() {
     if (m_document_open) {
         m_job->abort_doc();
+    }
+    if (m_device_font != nullptr) {
+        select_object(GdiObject::stock(SYSTEM_FONT));
+        DeleteObject(m_device_font);
     }
     // The job's code lives in the module: free the job first.
     m_job.reset();

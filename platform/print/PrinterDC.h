@@ -1,6 +1,8 @@
 // PrinterDC.h - the device context of a printer: it records the page as it
 // is drawn and hands it to its driver's job at the end of the page. It keeps
-// its driver module loaded for as long as it lives.
+// its driver module loaded for as long as it lives. Its own font (what is
+// selected until the caller selects another) is the system font at the
+// printer's resolution, so that text in it has the size it has on screen.
 #pragma once
 
 #include "platform/gdi/RecordingDC.h"
@@ -31,6 +33,7 @@ private:
     // The job goes before the module that holds its code.
     std::unique_ptr<Module> m_driver;
     std::unique_ptr<PrinterDriverJob> m_job;
+    HFONT m_device_font = nullptr;
     ABORTPROC m_abort_proc = nullptr;
     bool m_document_open = false;
     bool m_band_given = false;

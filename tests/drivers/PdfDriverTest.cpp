@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace driver_test;
 
 namespace {
@@ -57,6 +59,11 @@ TEST_F(PdfDriverTest, TheContextDescribesALetterPageAtThreeHundredDotsPerInch) {
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
     EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), 216);
     EXPECT_NE(GetDeviceCaps(dc, RASTERCAPS) & RC_BITBLT, 0);
+    // Its own font is the system font at 300 dots per inch: 16 x 300 / 96.
+    TEXTMETRIC metrics;
+    ASSERT_TRUE(GetTextMetrics(dc, &metrics));
+    EXPECT_GE(metrics.tmHeight, 48);
+    EXPECT_LE(metrics.tmHeight, 52);
     EXPECT_EQ(DeleteDC(dc), 1);
     EXPECT_FALSE(DeviceContext::is_live(dc));
 }
@@ -87,6 +94,10 @@ TEST_F(PdfDriverTest, PagesAreSpooledAndTheFileAppearsOnlyAtTheEnd) {
     EXPECT_GT(Escape(dc, NEWFRAME, 0, nullptr, nullptr), 0);
     EXPECT_GT(Escape(dc, ENDDOC, 0, nullptr, nullptr), 0);
     EXPECT_EQ(files_in(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(std::filesystem::status(m_folder / "Qorvane.pdf").permissions(),
+              static_cast<std::filesystem::perms>(0666 & ~mask));
     std::string pages = pdf_text(m_folder / "Qorvane.pdf");
     std::size_t first = pages.find("First page of the document");
     std::size_t second = pages.find("Second page of the document");

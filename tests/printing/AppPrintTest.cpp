@@ -1,0 +1,150 @@
+// AppPrintTest.cpp - File, Print of the program's main window on the PDF
+// driver: Report 1, Report 3 and the all-items list of a sample plan come
+// out as PDF pages whose text shows the title, the heading lines, the years
+// and the amounts; the screen layout is the same afterwards.
+#include "PrintingFixture.h"
+
+#include "app/QORVWINDOW.h"
+#include "plan/QRVREC.h"
+#include "plan/Real6.h"
+#include "plan/WorkingPlan.h"
+#include "platform/owl/TAPPLICATION.h"
+#include "projection/ProjectionResults.h"
+#include "reports/Layout.h"
+#include "reports/ViewState.h"
+
+#include <cstring>
+
+using namespace printing_test;
+namespace ut = user_testing;
+
+namespace {
+constexpr int PLAN_YEAR = 2030;
+
+struct Item {
+    const char* name;
+    bool income;
+    double amount;
+    int start_year;
+    int years;
+    double percent;
+};
+
+class AppPrintTest : public PrintingTest {
+protected:
+    void SetUp() override {
+        PrintingTest::SetUp();
+        SYSTEMTIME clock;
+        clock.wYear = PLAN_YEAR;
+        clock.wMonth = 6;
+        clock.wDay = 15;
+        clock.wHour = 10;
+        SetTestClock(&clock);
+        projection_results() = ProjectionResults{};
+        reset_layout();
+        reset_view_state();
+        m_app = std::make_unique<TAPPLICATION>("Qorvane");
+        window = new QORVWINDOW(nullptr, MAIN_WINDOW_TITLE);
+        ASSERT_NE(m_app->MAKEWINDOW(window), nullptr);
+        m_app->MainWindow = window;
+        ShowWindow(window->HWindow, SW_SHOWMAXIMIZED);
+        ut::process_events();
+        ASSERT_NE(window->PI, nullptr);
+    }
+    void TearDown() override {
+        if (TWINDOWSOBJECT::is_live(window) && IsWindow(window->HWindow)) {
+            DestroyWindow(window->HWindow);
+        }
+        ut::process_events();
+        window = nullptr;
+        m_app.reset();
+        SetTestClock(nullptr);
+        PrintingTest::TearDown();
+    }
+
+    void load_sample_plan() {
+        const Item items[] = {
+            {"Salary", true, 5200, 2030, 10, 3},      {"Pension", true, 1600, 2040, 40, 0},
+            {"Mortgage", false, 1850, 2030, 12, 0},   {"Living costs", false, 2900, 2030, 50, 3},
+            {"Health care", false, 650, 2040, 40, 6},
+        };
+        WorkingPlan& plan = working_plan();
+        int slot = 0;
+        for (const Item& item : items) {
+            QRVREC& record = plan.DATALIST[++slot];
+            set_name_text(record.ITEMNAME, item.name);
+            record.IN_EXCODE = item.income ? 1 : 0;
+            record.STARTAMT = Real6::from_double(item.amount);
+            record.PERCHG = Real6::from_double(item.percent);
+            record.STARTYEAR = static_cast<std::int16_t>(item.start_year);
+            record.NUMYEARS = static_cast<std::int16_t>(item.years);
+        }
+        plan.SESSIONCOUNT = static_cast<std::int16_t>(slot);
+        set_name_text(plan.PWNAME, "Pat Example");
+        plan.BIRTHYEAR = 1966;
+        std::strcpy(window->FILENAME, "SAMPLE.QRV");
+        window->CALCULATE();
+        ut::process_events();
+    }
+
+    // Shows a view, prints it, and answers the text of the page printed.
+    std::string print_view(int command, const std::string& file) {
+        EXPECT_TRUE(ut::choose_menu_command(window->HWindow, command));
+        ut::process_events();
+        Layout before = LAYOUT;
+        EXPECT_TRUE(ut::choose_menu_command(window->HWindow, CM_PRINT)) << "Print is greyed";
+        ut::process_events();
+        // The screen layout is back as it was.
+        EXPECT_EQ(std::memcmp(&before, &LAYOUT, sizeof(Layout)), 0);
+        EXPECT_TRUE(VIEW.VIDEO);
+        EXPECT_TRUE(std::filesystem::exists(m_folder / file)) << file;
+        return pdf_text(m_folder / file);
+    }
+
+    static void expect_all(const std::string& text, std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            EXPECT_NE(text.find(part), std::string::npos) << "\"" << part << "\" not in:\n" << text;
+        }
+    }
+
+    QORVWINDOW* window = nullptr;
+    std::unique_ptr<TAPPLICATION> m_app;
+};
+} // namespace
+
+TEST_F(AppPrintTest, ReportOneReportThreeAndTheAllItemsListArePrintedToPdf) {
+    if (!have_pdftotext()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    load_sample_plan();
+    std::string report1 = print_view(CM_REPORT1, "Qorvane.pdf");
+    expect_all(report1, {"Thirty Year Retirement Analysis - Report 1", "Report Date:", "Primary Wage Earner:",
+                         "Pat Example", "Filename:", "SAMPLE.QRV", "2030", "2059"});
+    std::string report3 = print_view(CM_REPORT3, "Qorvane-2.pdf");
+    expect_all(report3, {"Ten Year Retirement Analysis - Report 3", "Report Date:", "Primary Wage Earner:",
+                         "Pat Example", "Salary", "5200", "5356", "2030", "2039"});
+    std::string list = print_view(CM_LISTALL, "Qorvane-3.pdf");
+    expect_all(list, {"Salary", "Pension", "Mortgage", "Living costs", "Health care", "5200", "1850",
+                      "Number of Income/Expense Items =", "SAMPLE.QRV"});
+    EXPECT_TRUE(m_script.shown().empty());
+    if (const char* keep = std::getenv("QV_KEEP_PRINTS")) {
+        for (const char* name : {"Qorvane.pdf", "Qorvane-2.pdf", "Qorvane-3.pdf"}) {
+            std::filesystem::copy_file(m_folder / name, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+}
+
+TEST_F(AppPrintTest, PrintingWithoutAProjectionSendsAnEmptyPage) {
+    // Nothing calculated, no view: the job runs, the page is empty.
+    window->PI->set_job_hook(nullptr);
+    TMESSAGE msg;
+    window->PRINT(msg);
+    ut::process_events();
+    EXPECT_TRUE(m_script.shown().empty());
+    ASSERT_TRUE(std::filesystem::exists(m_folder / "Qorvane.pdf"));
+    if (have_pdftotext()) {
+        std::string text = pdf_text(m_folder / "Qorvane.pdf");
+        EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
+    }
+}
