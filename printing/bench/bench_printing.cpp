@@ -1,0 +1,126 @@
+// bench_printing.cpp - printing Report 1 and Report 3 of a full 100-item
+// plan to the PDF driver as a whole job (device context, STARTDOC, the page,
+// NEWFRAME with the spool written, ENDDOC with the file published), beside
+// a PDF writer drawing the same recorded page straight into memory.
+#include "BenchPair.h"
+
+#include "drivers/common/PageSpool.h"
+#include "drivers/common/PaperSetup.h"
+#include "plan/WorkingPlan.h"
+#include "platform/gdi/RecordingDC.h"
+#include "platform/print/Print.h"
+#include "platform/print/PrinterSettings.h"
+#include "projection/Projection.h"
+#include "reports/Layout.h"
+#include "reports/Painter.h"
+#include "reports/PainterHooks.h"
+#include "reports/ViewState.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path g_folder;
+
+void fill_plan() {
+    WorkingPlan& plan = working_plan();
+    start_working_plan(plan, 2026);
+    set_name_text(plan.PWNAME, "Bench Earner");
+    plan.BIRTHYEAR = 1970;
+    for (int k = 1; k <= MAXFILESIZE; ++k) {
+        QRVREC& item = plan.DATALIST[k];
+        set_name_text(item.ITEMNAME, "Item " + std::to_string((k * 37) % 101));
+        item.IN_EXCODE = static_cast<std::uint8_t>(k % 3 != 0);
+        item.STARTYEAR = static_cast<std::int16_t>(2026 + (k * 7) % 25);
+        item.NUMYEARS = static_cast<std::int16_t>(5 + (k * 11) % 40);
+        item.STARTAMT = Real6::from_double(100.0 + (k * 53) % 900);
+        item.PERCHG = Real6::from_double((k % 7) - 2.0);
+    }
+    plan.SESSIONCOUNT = MAXFILESIZE;
+}
+
+void set_up(int view) {
+    fill_plan();
+    PainterHooks hooks;
+    hooks.client_size = [](int& w, int& h) {
+        w = 1024;
+        h = 700;
+    };
+    hooks.filename = [] { return std::string("BENCH.QRV"); };
+    install_painter_hooks(hooks);
+    CALCULATE(projection_results(), working_plan(), UiHooks{});
+    reset_layout();
+    SCALEALL();
+    VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
+}
+
+// The page as File, Print draws it: layouts scaled to the page, then back.
+void draw_page(HDC dc) {
+    VIEW.VIDEO = false;
+    scale_for_page(GetDeviceCaps(dc, HORZRES));
+    OUTPUT(dc);
+    VIEW.VIDEO = true;
+    restore_screen_layout();
+}
+
+void register_view(int view) {
+    const std::string name = "print/pdf_driver_job/report" + std::to_string(view);
+    auto subject = [view](benchmark::State& state) {
+        set_up(view);
+        for (auto _ : state) {
+            HDC dc = CreateDC("PDF", "PDF File", "FILE:", nullptr);
+            if (dc == nullptr || Escape(dc, STARTDOC, 7, "Qorvane", nullptr) <= 0) {
+                state.SkipWithError("the PDF driver does not start");
+                break;
+            }
+            draw_page(dc);
+            Escape(dc, NEWFRAME, 0, nullptr, nullptr);
+            Escape(dc, ENDDOC, 0, nullptr, nullptr);
+            DeleteDC(dc);
+            state.PauseTiming();
+            std::filesystem::remove(g_folder / "Qorvane.pdf");
+            state.ResumeTiming();
+        }
+    };
+    auto floor = [view](benchmark::State& state) {
+        set_up(view);
+        PageSpool spool{PaperSetup{}};
+        RecordingDC page(PaperSetup{}.caps());
+        draw_page(page.dc());
+        spool.add_page(page);
+        std::string pdf;
+        for (auto _ : state) {
+            if (!spool.render("Qorvane", pdf)) {
+                state.SkipWithError("the PDF writer failed");
+                break;
+            }
+            benchmark::DoNotOptimize(pdf.data());
+        }
+    };
+    register_pair(name, subject, floor, 1.5);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    char pattern[] = "/tmp/qv-bench-print-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) {
+        return 1;
+    }
+    g_folder = pattern;
+    const char* bin = std::getenv("QV_BIN_DIR");
+    std::string drivers = bin != nullptr ? std::string(bin) + "/drivers" : "";
+    if (!drivers.empty()) {
+        SetPrinterDriverFolder(drivers);
+    }
+    PrinterSettings::instance().set_value("PDF", "PDF File", "folder", g_folder.string());
+    register_view(1);
+    register_view(3);
+    int result = run_pairs(argc, argv);
+    std::filesystem::remove_all(g_folder);
+    return result;
+}
