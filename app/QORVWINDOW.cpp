@@ -16,6 +16,12 @@
 #include "reports/PainterHooks.h"
 #include "reports/Sorting.h"
 #include "reports/ViewState.h"
+#ifdef QV_HAVE_DATAENTRY
+#include "dataentry/DataEntryState.h"
+#endif
+#ifdef QV_HAVE_TOOLS
+#include "tools/ToolHelpFile.h"
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -59,6 +65,12 @@ QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(pare
     if (HELPFILENAME == nullptr) {
         HELPFILENAME = GETHELPFILE("qorvane.hlp");
     }
+#ifdef QV_HAVE_DATAENTRY
+    set_data_entry_help_file(HELPFILENAME);
+#endif
+#ifdef QV_HAVE_TOOLS
+    set_tool_help_file(HELPFILENAME);
+#endif
     // 5-6. Scroll bars and the scroller.
     Attr.Style |= WS_VSCROLL | WS_HSCROLL;
     Scroller = new TSCROLLER(this, 8, 15, 80, 400);

@@ -1,10 +1,11 @@
 // bench_reports.cpp - painting each view of a full 100-item plan into an
-// image at 640 x 480 and 1920 x 1080, beside replaying the same recorded
-// operations onto an image of that size; and the sort of 100 items beside
+// image at 640 x 480 and 1920 x 1080, beside painting the same recorded
+// operations straight onto an image with the backend's painter; and the sort of 100 items beside
 // copying them twice (the least any sort through SORTLIST costs).
 #include "BenchPair.h"
 
 #include "plan/WorkingPlan.h"
+#include "platform/gdi/DirectReplay.h"
 #include "platform/gdi/ImageDC.h"
 #include "platform/gdi/RecordingDC.h"
 #include "projection/Projection.h"
@@ -74,10 +75,9 @@ void register_view(int width, int height, int view) {
         RecordingDC recording;
         recording.set_size(width, height);
         OUTPUT(recording.dc());
-        ImageDC image(width, height);
+        DirectReplay direct(width, height);
         for (auto _ : state) {
-            image.fill(RGB(255, 255, 255));
-            recording.replay(image.dc());
+            direct.paint(recording.records());
             benchmark::ClobberMemory();
         }
     };

@@ -37,8 +37,11 @@ Result<PixelImage> decode_resource_image(std::string_view bytes, std::string_vie
         }
     } while (reader.jumpToNextImage());
     if (best.isNull()) {
-        return Error{"\"" + std::string(name) +
-                     "\" is not a readable picture: " + reader.errorString().toStdString()};
+        std::string message = "\"";
+        message.append(name);
+        message.append("\" is not a readable picture: ");
+        message.append(reader.errorString().toStdString());
+        return Error{message};
     }
     return gdi_painting::to_pixels(best);
 }
