@@ -202,6 +202,9 @@ std::optional<std::string> PromptQt::choose_file(const FileRequest& request) {
     UserApplication::ensure();
     QFileDialog dialog(owner_widget(request.owner), QString::fromStdString(request.caption));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // Each dialog shown gets its own number, so tests can tell them apart.
+    static qulonglong shown = 0;
+    dialog.setProperty("qv_serial", ++shown);
     dialog.setObjectName(request.kind == FileDialogKind::Open ? QStringLiteral("FileOpen")
                                                               : QStringLiteral("FileSaveAs"));
     // Names of files that do not exist yet are accepted by both dialogs;

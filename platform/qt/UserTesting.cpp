@@ -10,13 +10,17 @@
 #include "platform/qt/WindowFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 
 // Qt's own entry for offering a key to the shortcuts first, as the window
 // system's key delivery does (exported by QtGui for its test library).
@@ -40,8 +44,9 @@ void send_key(QWidget* target, int key, Qt::KeyboardModifiers mods, const QStrin
     if (target == nullptr) {
         return;
     }
-    // As for a key from the keyboard, shortcuts (mnemonics) get the first go.
-    if (key != 0 && qt_sendShortcutOverrideEvent(target, 0, key, mods, text)) {
+    // As for a key from the keyboard, shortcuts (Alt + mnemonic) get the first go.
+    if (key != 0 && (mods & Qt::AltModifier) != 0 &&
+        qt_sendShortcutOverrideEvent(target, 0, key, mods, text)) {
         return;
     }
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -305,6 +310,56 @@ bool answer_active_message_box(int answer) {
     }
     button->click();
     return true;
+}
+
+namespace {
+QFileDialog* active_file_dialog() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog != nullptr && dialog->isVisible()) {
+            return dialog;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+std::string active_file_dialog_caption() {
+    QFileDialog* dialog = active_file_dialog();
+    return dialog == nullptr ? std::string() : dialog->windowTitle().toStdString();
+}
+
+std::uintptr_t active_file_dialog_id() {
+    QFileDialog* dialog = active_file_dialog();
+    return dialog == nullptr ? 0 : static_cast<std::uintptr_t>(dialog->property("qv_serial").toULongLong());
+}
+
+bool type_into_active_file_dialog(std::string_view path) {
+    QFileDialog* dialog = active_file_dialog();
+    if (dialog == nullptr) {
+        return false;
+    }
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+        return false;
+    }
+    activate(dialog);
+    name->setFocus();
+    name->selectAll();
+    // Given in one go, as a paste would: key by key, the dialog's completion
+    // follows every folder typed on the way.
+    name->setText(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+    // The name completion's list may have opened: the user closes it first.
+    if (QCompleter* completer = name->completer(); completer != nullptr && completer->popup() != nullptr) {
+        completer->popup()->hide();
+    }
+    // Enter: the dialog's default button.
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool request_session_end() {

@@ -7,6 +7,7 @@
 
 #include "platform/user/User.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,14 @@ std::string open_popup_title();
 std::string active_message_box_text();
 std::string active_message_box_caption();
 bool answer_active_message_box(int answer);
+
+// The real file dialog shown now: its caption, and putting a name or full
+// path (UTF-8) into its name field, as a paste does, followed by Enter;
+// false when none is open.
+std::string active_file_dialog_caption();
+// Tells one shown file dialog from the next (0 when none is open).
+std::uintptr_t active_file_dialog_id();
+bool type_into_active_file_dialog(std::string_view path);
 
 // The desktop session asks to end (Qt's commit-data request): every frame
 // window's close check is asked; answers whether the session may end.

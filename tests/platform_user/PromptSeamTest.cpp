@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,8 +24,20 @@ namespace {
 // until the prompt is up.
 void when_prompt_shows(std::function<bool()> act, int attempts = 200) {
     ut::post_task([act, attempts] {
+        std::uintptr_t file_dialog = ut::active_file_dialog_id();
         if (!act() && attempts > 0) {
             when_prompt_shows(act, attempts - 1);
+            return;
+        }
+        // A file dialog still open after the act is closed, so that a failure
+        // cannot hang the test.
+        if (file_dialog != 0) {
+            ut::post_task([file_dialog] {
+                if (ut::active_file_dialog_id() == file_dialog) {
+                    ADD_FAILURE() << "the file dialog did not take the typed path";
+                    ut::press_escape(nullptr);
+                }
+            });
         }
     });
 }
@@ -142,4 +156,43 @@ TEST(RealPrompts, InputDialogLimitsTypingToItsBuffer) {
     });
     EXPECT_FALSE(Prompter::real().input_text(request).has_value());
     EXPECT_TRUE(ut::open_dialogs().empty() || !IsWindowVisible(ut::open_dialogs().back()));
+}
+
+TEST(RealPrompts, FileDialogTakesAFullPathTypedIntoItsNameFieldAndEnter) {
+    std::string folder = ::testing::TempDir() + "qv_real_file_dialog";
+    std::string typed = folder + "/New Plan.qrv"; // does not exist yet
+    std::string command = "mkdir -p '" + folder + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::string caption;
+    when_prompt_shows([&] {
+        caption = ut::active_file_dialog_caption();
+        return ut::type_into_active_file_dialog(typed);
+    });
+    FileRequest request;
+    request.kind = FileDialogKind::SaveAs;
+    request.caption = "File Save As";
+    request.preset = "*.qrv";
+    auto chosen = Prompter::real().choose_file(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, typed);
+    EXPECT_EQ(caption, "File Save As");
+
+    // An existing file is taken without a question about overwriting it.
+    std::string existing = folder + "/Old.qrv";
+    std::FILE* f = std::fopen(existing.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    when_prompt_shows([&] { return ut::type_into_active_file_dialog(existing); });
+    chosen = Prompter::real().choose_file(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, existing);
+
+    // File Open accepts a name that does not exist yet.
+    request.kind = FileDialogKind::Open;
+    request.caption = "File Open";
+    when_prompt_shows([&] { return ut::type_into_active_file_dialog(folder + "/Missing.qrv"); });
+    chosen = Prompter::real().choose_file(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, folder + "/Missing.qrv");
+    std::remove(existing.c_str());
 }
