@@ -113,6 +113,20 @@ TEST_F(CupsPrintingTest, TheServersQueuesFillThePrinterPartOfTheProfile) {
     EXPECT_EQ(pi.DRIVER, "CUPS");
     EXPECT_NE(pi.DRIVERHANDLE, nullptr);
     EXPECT_NE(pi.DEVICEMODEVAR, nullptr);
+    // Configure Printer shows the queue's properties through the prompt seam.
+    m_script.answer_printer_setup(IDCANCEL);
+    pi.DEVICEMODE();
+    ASSERT_EQ(m_script.shown().size(), 1u);
+    EXPECT_EQ(m_script.last().kind, PromptKind::PrinterSetup);
+    // The settings record knows the queue, and no other.
+    ASSERT_NE(pi.EXTDEVICEMODE, nullptr);
+    DEVMODE mode;
+    EXPECT_EQ(pi.EXTDEVICEMODE(nullptr, pi.DRIVERHANDLE, &mode, k_queue, "CUPS:", nullptr, nullptr, DM_COPY),
+              IDOK);
+    EXPECT_STREQ(mode.dmDeviceName, k_queue);
+    EXPECT_EQ(
+        pi.EXTDEVICEMODE(nullptr, pi.DRIVERHANDLE, &mode, "nosuchqueue", "CUPS:", nullptr, nullptr, DM_COPY),
+        -1);
 }
 
 TEST_F(CupsPrintingTest, APageIsPrintedThroughTheQueue) {

@@ -110,6 +110,18 @@ protected:
     QORVWINDOW* window = nullptr;
     std::unique_ptr<TAPPLICATION> m_app;
 };
+
+// Runs act once a page is being spooled (from inside the abort procedure's
+// dispatching), retrying a bounded number of times until then.
+void while_spooling(std::function<void()> act, int attempts = 500) {
+    ut::post_task([act, attempts] {
+        if (PRINTING && ABORTWINDOW != nullptr) {
+            act();
+        } else if (attempts > 0) {
+            while_spooling(act, attempts - 1);
+        }
+    });
+}
 } // namespace
 
 TEST_F(AppPrintTest, ReportOneReportThreeAndTheAllItemsListArePrintedToPdf) {
@@ -147,4 +159,24 @@ TEST_F(AppPrintTest, PrintingWithoutAProjectionSendsAnEmptyPage) {
         std::string text = pdf_text(m_folder / "Qorvane.pdf");
         EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
     }
+}
+
+TEST_F(AppPrintTest, MenuCommandsChosenWhileAPageIsSpooledDoNotReenterTheJob) {
+    load_sample_plan();
+    ASSERT_TRUE(ut::choose_menu_command(window->HWindow, CM_REPORT3));
+    ut::process_events();
+    bool chosen = false;
+    while_spooling([&] {
+        // The main window stays responsive: its menu works meanwhile.
+        chosen = ut::choose_menu_command(window->HWindow, CM_PRINT) &&
+                 ut::choose_menu_command(window->HWindow, CM_SELPRINT) &&
+                 ut::choose_menu_command(window->HWindow, CM_CONFIGPRINT);
+    });
+    ASSERT_TRUE(ut::choose_menu_command(window->HWindow, CM_PRINT));
+    ut::process_events();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(m_script.beeps(), 3);
+    EXPECT_TRUE(m_script.shown().empty());
+    EXPECT_EQ(files_in(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
+    EXPECT_FALSE(window->PI->busy());
 }
