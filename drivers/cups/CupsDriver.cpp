@@ -8,10 +8,12 @@
 #include "platform/qt/GdiApplication.h"
 #include "platform/user/Prompter.h"
 
+#include <QDialogButtonBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 #include <cups/cups.h>
 
@@ -56,6 +58,12 @@ int show_properties(const std::string& queue) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // It sets the printer up; the job itself comes later from File, Print.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QStringLiteral("OK"));
+        }
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return IDCANCEL;
     }

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +29,9 @@ bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup) {
     folder_row->addWidget(folder, 1);
     folder_row->addWidget(browse);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Output &folder:"), folder_row);
+    auto* folder_label = new QLabel(QStringLiteral("Output &folder:"), &dialog);
+    folder_label->setBuddy(folder);
+    form->addRow(folder_label, folder_row);
     form->addRow(QStringLiteral("&Paper size:"), paper);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto* layout = new QVBoxLayout(&dialog);
