@@ -5,6 +5,7 @@
 #include "PrintingFixture.h"
 
 #include "platform/print/DriverEntries.h"
+#include "platform/resources/ResourceStore.h"
 
 #include <cstring>
 
@@ -281,4 +282,26 @@ TEST_F(PrintingTest, CommandsChosenWhileAPageIsSpooledDoNotReenterTheJob) {
     EXPECT_EQ(pi.PRINTERTYPE, "PDF File");
     EXPECT_EQ(pdf_files(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
     EXPECT_FALSE(pi.busy());
+}
+
+TEST_F(PrintingTest, WithoutItsAbortDialogAJobStillPrints) {
+    // Resources without "PIABORT": the dialog cannot be made, as when memory
+    // is short; the job runs without it and without an abort procedure.
+    ASSERT_TRUE(ResourceStore::instance()
+                    .load_text("PISELECT DIALOG 44, 37, 145, 85\nSTYLE POPUP | CAPTION | MODALFRAME\n"
+                               "CAPTION \"Select Printer\"\nBEGIN\n"
+                               "    COMBOBOX 101, \"\", 26, 11, 84, 43, SIMPLE | SORT\nEND\n",
+                               "printing-test.rc", "/tmp")
+                    .ok());
+    TPRINTERINFO pi(m_main.get());
+    bool had_dialog = true;
+    ASSERT_TRUE(print(pi, [&](HDC dc) {
+        had_dialog = pi.ABORTDIALOG != nullptr || ABORTWINDOW != nullptr;
+        draw_sample_page(dc);
+    }));
+    ResourceStore::instance().reset();
+    EXPECT_FALSE(had_dialog);
+    EXPECT_EQ(pi.ABORTCALLBACKPROC, nullptr);
+    EXPECT_TRUE(m_script.shown().empty());
+    EXPECT_EQ(pdf_files(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
 }
