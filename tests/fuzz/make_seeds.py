@@ -144,9 +144,7 @@ office = CUPS , again
 
 
 def printer_seeds():
-    # All but the empty profile end a value on an item that GETITEM answers
-    # again at the next call: kept under findings/ until that is fixed.
-    open_fault = "findings"
+    open_fault = "corpus"  # they found a fault of GETITEM, since fixed
     write("printer_profile", "empty", "")
     write("printer_profile", "examples", """[windows]
 device=Office Laser,LASER,LPT1:
