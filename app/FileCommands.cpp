@@ -5,6 +5,9 @@
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
 #include "reports/Layout.h"
+#ifdef QV_HAVE_PRINTING
+#include "printing/TPRINTERINFO.h"
+#endif
 
 #include <cstring>
 
@@ -19,6 +22,14 @@ bool run_file_dialog(TWINDOWSOBJECT* parent, const char* resource, char* path, s
 } // namespace
 
 bool QORVWINDOW::CANCLOSE() {
+#ifdef QV_HAVE_PRINTING
+    // A page being spooled holds the printer object: the window stays until
+    // the job is over or stopped from its abort dialog.
+    if (PI != nullptr && PI->busy()) {
+        MessageBeep(0);
+        return false;
+    }
+#endif
     WorkingPlan& plan = working_plan();
     if (!plan.ISDIRTY || plan.SESSIONCOUNT <= 0) {
         return true;

@@ -4,8 +4,11 @@
 #include "app/QORVAPPLICATION.h"
 #include "app/StartupProbe.h"
 #include "platform/owl/TWINDOWSOBJECT.h"
+#include "platform/print/SystemPrinters.h"
 
 int main() {
+    // The printers come from the system: its queues and the PDF printer.
+    FillPrinterProfileFromSystem();
     auto* application = new QORVAPPLICATION("Qorvane", startup_probe_active() ? 0U : TITLE_PAUSE_MS);
     QORVAPP = application;
     // The main window is shown: the title picture goes, and what lay under it repaints.
