@@ -51,8 +51,8 @@ format-check:
 	@clang-format --dry-run --Werror $(SOURCES) && echo "format: clean"
 
 lint: configure
-	run-clang-tidy -quiet -p $(BUILD) $(filter %.cpp,$(SOURCES)) 2>/dev/null || \
-	  clang-tidy -p $(BUILD) $(filter %.cpp,$(SOURCES))
+	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) \
+	  '$(CURDIR)/(platform|velkdll|commun1|plan|projection|reports|dataentry|tools|printing|drivers|app)/.*\.cpp'
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -5,13 +5,14 @@
 
 #include <array>
 
-#define QV_COMMAND(constant, number, handler) constexpr int constant = number;
+#define QV_COMMAND(constant, number, handler)                                                                \
+    constexpr int constant = number; // NOLINT(bugprone-macro-parentheses)
 #include "app/Commands.def"
 #undef QV_COMMAND
 
 // Every command of the menu, in menu order.
 inline constexpr std::array ALL_COMMANDS = {
-#define QV_COMMAND(constant, number, handler) constant,
+#define QV_COMMAND(constant, number, handler) constant, // NOLINT(bugprone-macro-parentheses)
 #include "app/Commands.def"
 #undef QV_COMMAND
 };

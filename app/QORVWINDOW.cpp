@@ -29,7 +29,8 @@
 namespace {
 
 const CommandBinding<QORVWINDOW> COMMANDS[] = {
-#define QV_COMMAND(constant, number, handler) {constant, &QORVWINDOW::handler},
+#define QV_COMMAND(constant, number, handler)                                                                \
+    {constant, &QORVWINDOW::handler}, // NOLINT(bugprone-macro-parentheses)
 #include "app/Commands.def"
 #undef QV_COMMAND
 };

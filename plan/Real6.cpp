@@ -18,7 +18,7 @@ Real6 pack(unsigned exponent, std::uint64_t fraction, bool negative) {
         field |= std::uint64_t{1} << fraction_bits;
     }
     for (int i = 0; i < 5; ++i) {
-        r.bytes[static_cast<std::size_t>(1 + i)] = static_cast<std::uint8_t>(field >> (8 * i));
+        r.bytes[static_cast<std::size_t>(i) + 1] = static_cast<std::uint8_t>(field >> (8 * i));
     }
     return r;
 }
@@ -28,7 +28,7 @@ Real6 pack(unsigned exponent, std::uint64_t fraction, bool negative) {
 std::uint64_t Real6::fraction() const {
     std::uint64_t field = 0;
     for (int i = 4; i >= 0; --i) {
-        field = (field << 8) | bytes[static_cast<std::size_t>(1 + i)];
+        field = (field << 8) | bytes[static_cast<std::size_t>(i) + 1];
     }
     return field & fraction_mask;
 }

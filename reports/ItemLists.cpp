@@ -16,8 +16,8 @@ void draw_item_list(HDC dc, View list) {
     const Layout& l = LAYOUT;
     const WorkingPlan& plan = working_plan();
     const bool all_items = list == View::ListAll;
-    const auto row_y = [&l](int m) { return l.LSY[3] + m * l.LYSP; };
-    const auto footer_y = [&l](int m) { return l.LSY[4] + m * l.LYSP; };
+    const auto row_y = [&](int m) { return l.LSY[3] + m * l.LYSP; };
+    const auto footer_y = [&](int m) { return l.LSY[4] + m * l.LYSP; };
 
     LISTHEADING(dc);
 

@@ -16,7 +16,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes) {
     const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
     const YearRow& first_total = incomes ? r.INSUM : r.EXSUM;
     const YearRow& second_total = incomes ? r.EXSUM : r.INSUM;
-    const auto column_x = [&l](int c) { return l.RSX[24] + c * l.RSX[27]; };
+    const auto column_x = [&](int c) { return l.RSX[24] + c * l.RSX[27]; };
     const auto rule = [&](int y) { Rectangle(dc, l.RSX[12], y, l.RSX[26], y + 1); };
 
     ITALICS(dc);
