@@ -160,6 +160,24 @@ PDF File=PDF,FILE:
           open_fault)
 
 
+def dataentry_seeds():
+    # Head: flags (1 income, 2 slot is income, 4 combo text given), cursor - 1,
+    # SESSIONCOUNT, BIRTHYEAR (two bytes), CURRENTYEAR - 1900; then the
+    # fields name, combo, year, amount, change, years, one a line.
+    def add(name, flags, cursor, count, birth, current, fields):
+        head = bytes([flags, cursor - 1, count]) + struct.pack("<h", birth) + bytes([current - 1900])
+        write("dataentry", name, head + "\n".join(fields).encode("cp1252"))
+
+    add("new-income", 5, 1, 0, 0, 2026, ["", "Salary", "2026", "4200", "3", "20"])
+    add("age-form", 5, 3, 2, 1961, 2026, ["", "Pension", "67A", "1200Y", "2.5", "30"])
+    add("age-without-birth-year", 5, 1, 0, 0, 2026, ["", "Pension", "67a", "300Q", "0", "5"])
+    add("weekly-too-much", 4, 1, 0, 0, 2026, ["", "Rent", "2030", "30000W", "-1000", " 12"])
+    add("edit-kind-change", 0, 2, 5, 1970, 2026, ["Salary", "", "2076", "99999", "999", ""])
+    add("bounds", 1, 100, 100, 1950, 2026, ["", "", "2025", "100W", "-999", "999"])
+    add("long-combo", 4, 7, 3, 0, 2026, ["", "Medical Insurance and more", "2027", " 500", "12.5", "0"])
+    add("bad-characters", 7, 50, 10, -1, 2099, ["x", "y", "95", "1.2.3", "+-.", "1a"])
+
+
 def help_seeds():
     with open(os.path.join(ROOT, "resources", "help", "qorvane.hlp"), "rb") as f:
         write("help_file", "qorvane-hlp", f.read())
@@ -189,3 +207,4 @@ if __name__ == "__main__":
     profile_seeds()
     help_seeds()
     printer_seeds()
+    dataentry_seeds()
