@@ -8,6 +8,7 @@
 #include "drivers/common/PaperSetup.h"
 #include "plan/WorkingPlan.h"
 #include "platform/gdi/RecordingDC.h"
+#include "platform/kernel/Kernel.h"
 #include "platform/print/Print.h"
 #include "platform/print/PrinterSettings.h"
 #include "projection/Projection.h"
@@ -113,10 +114,10 @@ int main(int argc, char** argv) {
     }
     g_folder = pattern;
     const char* bin = std::getenv("QV_BIN_DIR");
-    std::string drivers = bin != nullptr ? std::string(bin) + "/drivers" : "";
-    if (!drivers.empty()) {
-        SetPrinterDriverFolder(drivers);
-    }
+    // The drivers are built beside the program, in the build's bin folder.
+    const std::string drivers =
+        bin != nullptr ? std::string(bin) + "/drivers" : std::string(GetProgramFolder()) + "/../bin/drivers";
+    SetPrinterDriverFolder(drivers);
     PrinterSettings::instance().set_value("PDF", "PDF File", "folder", g_folder.string());
     register_view(1);
     register_view(3);
