@@ -9,8 +9,8 @@ PACKAGES=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb openbox xdotool xclip imagemagick poppler-utils x11-utils
-  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
+  xvfb openbox xdotool xclip imagemagick poppler-utils x11-utils python3 procps
+  cups cups-daemon cups-client cups-bsd libcups2-dev
   clang clang-format clang-tidy libclang-rt-14-dev
 )
 
