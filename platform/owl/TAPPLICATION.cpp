@@ -11,10 +11,14 @@ TAPPLICATION::TAPPLICATION(const char* name) : Name(name == nullptr ? "" : name)
 }
 
 TAPPLICATION::~TAPPLICATION() {
-    if (TWINDOWSOBJECT::is_live(MainWindow)) {
-        delete MainWindow;
-    }
+    // The application is ending: a main window still open goes without
+    // asking for a quit (no loop is left to end, and none must find one
+    // pending later).
+    TWINDOWSOBJECT* main_window = MainWindow;
     MainWindow = nullptr;
+    if (TWINDOWSOBJECT::is_live(main_window)) {
+        delete main_window;
+    }
     PumpWaitingMessages();
     if (APPLICATION == this) {
         APPLICATION = nullptr;

@@ -121,8 +121,14 @@ void TWINDOWSOBJECT::window_destroyed(HWND /*window*/) {
     if (APPLICATION != nullptr && APPLICATION->MainWindow == this) {
         PostQuitMessage(0);
     }
-    if (m_framework_owned && !m_delete_posted && is_live(this)) {
+    // An object being freed now (its destructor destroys the window) is no
+    // longer in the live list and gets no second, deferred free.
+    if (!m_framework_owned || m_delete_posted) {
+        return;
+    }
+    auto it = live_objects().find(this);
+    if (it != live_objects().end()) {
         m_delete_posted = true;
-        PostDeferredCall(&delete_object, new PendingDelete{this, live_objects()[this]});
+        PostDeferredCall(&delete_object, new PendingDelete{this, it->second});
     }
 }

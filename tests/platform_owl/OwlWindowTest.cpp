@@ -275,3 +275,59 @@ TEST_F(OwlWindow, ModelessDialogAndMenuCommandsShareOneRunningLoop) {
     EXPECT_EQ(log.dialogs_freed, 2);
     EXPECT_EQ(app.MainWindow, nullptr);
 }
+
+TEST(OwlLifetime, FrameworkOwnedDialogDeletedWhileItsWindowLivesIsFreedOnce) {
+    Log log;
+    auto* app = new TESTAPP(log);
+    app->INITINSTANCE();
+    ASSERT_EQ(app->Status, 0);
+    auto* dialog = new PINGDIALOG(app->MainWindow, log);
+    ASSERT_EQ(app->MAKEWINDOW(dialog), dialog);
+    HWND window = dialog->HWindow;
+    ASSERT_TRUE(IsWindow(window));
+    delete dialog; // the object goes first; its window goes with it
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(TWINDOWSOBJECT::is_live(dialog));
+    ut::process_events(); // no deferred second free comes due
+    EXPECT_EQ(log.dialogs_freed, 1);
+    EXPECT_TRUE(app->MainWindow->children().empty());
+    delete app;
+    ut::process_events();
+    EXPECT_EQ(log.dialogs_freed, 1);
+}
+
+// Ends with no quit pending (earlier tests may have destroyed a main window
+// while no loop ran, which leaves one, as the classic queue does).
+static void drain_pending_quit() {
+    ut::post_task([] { PostQuitMessage(5); });
+    if (RunMessageLoop() != 5) {
+        RunMessageLoop();
+    }
+}
+
+TEST(OwlLifetime, LoopEndedWithTheMainWindowOpenEndsCleanly) {
+    drain_pending_quit();
+    Log log;
+    auto* app = new TESTAPP(log);
+    app->INITINSTANCE();
+    ASSERT_EQ(app->Status, 0);
+    HWND main_window = app->MainWindow->HWindow;
+    HWND dialog = nullptr;
+    ut::post_task([&] {
+        ut::choose_menu_command(main_window, CM_OPENDLG);
+        dialog = ut::open_dialogs().back();
+        PostQuitMessage(0); // ended from outside: the main window is still open
+    });
+    EXPECT_EQ(app->RUN(), 0);
+    ASSERT_TRUE(IsWindow(main_window));
+    ASSERT_TRUE(IsWindow(dialog));
+    delete app; // frees the main window object, its window and the dialog's
+    ut::process_events();
+    EXPECT_FALSE(IsWindow(main_window));
+    EXPECT_FALSE(IsWindow(dialog));
+    EXPECT_EQ(log.dialogs_freed, 1);
+    EXPECT_EQ(APPLICATION, nullptr);
+    // No stale quit is left behind for the next loop.
+    ut::post_task([] { PostQuitMessage(7); });
+    EXPECT_EQ(RunMessageLoop(), 7);
+}
