@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
@@ -22,32 +21,36 @@ constexpr std::size_t kResultWidth = 6;
 constexpr std::size_t kResultRoom = 12;
 constexpr int kResultLimit = 6;
 
-// The schedule adds the rounding error of every step (and of the payment) to
-// the balance, where each error grows with the interest still to come, up to
-// (1 + i)^N: it all lands in the last payment. A schedule whose worst-case
-// error reaches half a cent is not shown.
-constexpr ToolReal kScheduleTolerance = 0.005L;
+// The schedule is unstable: a rounding error of step k grows with the
+// interest still to come, up to (1 + i)^N, and all of it lands in the last
+// payment. To know whether the totals can be trusted the schedule also runs
+// in a type of far greater precision (113-bit fraction against 64). Their
+// rounding errors differ by a factor of about 2^49, so where the two agree
+// to a tenth of a cent both are right to the cent; where they disagree the
+// growth has swamped the precise run's as well (growth near 10^40).
+__extension__ typedef __float128 CheckReal;
+constexpr ToolReal kScheduleTolerance = 0.0005L;
 
 std::string result_text(ToolReal value) {
     return fit_field(format_cents(value, kResultWidth), kResultWidth, kResultRoom);
 }
 
-struct Schedule {
-    ToolReal total_interest = 0.0L;
-    ToolReal total_paid = 0.0L;
-    ToolReal last_payment = 0.0L;
+template <typename Real> struct Schedule {
+    Real total_interest = 0;
+    Real total_paid = 0;
+    Real last_payment = 0;
 };
 
 // The repayment schedule, payment by payment; the last payment clears the
 // balance exactly.
-Schedule run_schedule(ToolReal amount, ToolReal i, long n, ToolReal payment) {
-    Schedule schedule;
-    ToolReal balance = amount;
+template <typename Real> Schedule<Real> run_schedule(Real amount, Real i, long n, Real payment) {
+    Schedule<Real> schedule;
+    Real balance = amount;
     for (long k = 1; k <= n; ++k) {
-        const ToolReal interest = balance * i;
+        const Real interest = balance * i;
         if (k == n)
             payment = interest + balance;
-        const ToolReal principal = payment - interest;
+        const Real principal = payment - interest;
         balance -= principal;
         schedule.total_interest += interest;
         schedule.total_paid += payment;
@@ -60,13 +63,17 @@ bool within_limits(ToolReal total) {
     return total < kTotalLimit && total > -kTotalLimit;
 }
 
-// Worst-case error of the schedule: every one of its n steps rounds within a
-// few units in the last place of the largest balance it meets (the amount,
-// or the balance the payment would carry, payment / i), and each such error
-// grows at most by the growth factor.
-ToolReal schedule_error(ToolReal amount, ToolReal i, long n, ToolReal growth, ToolReal payment) {
-    const ToolReal scale = std::fmax(std::fabs(amount), std::fabs(payment) / i) + std::fabs(payment);
-    return 4.0L * static_cast<ToolReal>(n) * growth * std::numeric_limits<ToolReal>::epsilon() * scale;
+// The two runs agree: finite, and apart by less than the tolerance (a
+// result that is not a number fails the test too).
+bool agree(ToolReal value, CheckReal check) {
+    const CheckReal difference = static_cast<CheckReal>(value) - check;
+    const CheckReal tolerance = static_cast<CheckReal>(kScheduleTolerance);
+    return std::isfinite(value) && difference < tolerance && difference > -tolerance;
+}
+
+bool agree(const Schedule<ToolReal>& schedule, const Schedule<CheckReal>& check) {
+    return agree(schedule.total_interest, check.total_interest) &&
+           agree(schedule.total_paid, check.total_paid) && agree(schedule.last_payment, check.last_payment);
 }
 
 } // namespace
@@ -123,8 +130,10 @@ ToolOutcome calculate_loan(const LoanInput& input) {
     }
     const std::string payment_text = result_text(payment);
 
-    const Schedule schedule = run_schedule(amount, i, n, payment);
-    const bool unreliable = !(schedule_error(amount, i, n, growth, payment) < kScheduleTolerance);
+    const Schedule<ToolReal> schedule = run_schedule(amount, i, n, payment);
+    const Schedule<CheckReal> check = run_schedule(static_cast<CheckReal>(amount), static_cast<CheckReal>(i),
+                                                   n, static_cast<CheckReal>(payment));
+    const bool unreliable = !agree(schedule, check);
     ToolReal total_interest = schedule.total_interest;
     ToolReal total_paid = schedule.total_paid;
     payment = schedule.last_payment;
