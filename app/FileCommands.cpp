@@ -71,10 +71,13 @@ void QORVWINDOW::FILENEW(TMESSAGE& msg) {
 }
 
 void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
-    std::memcpy(FILENAMESAVE, FILENAME, sizeof FILENAME);
     if (!CANCLOSE()) {
         return;
     }
+    // The name is kept once the close check is over: a Yes there may have
+    // saved a new plan under a name, which the plan must keep if no other
+    // file replaces it.
+    std::memcpy(FILENAMESAVE, FILENAME, sizeof FILENAME);
     set_filename("*.QRV");
     bool read = false;
     if (run_file_dialog(this, SD_FILEOPEN, FILENAME, sizeof FILENAME)) {

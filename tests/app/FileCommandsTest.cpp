@@ -246,6 +246,35 @@ TEST_F(FileCommandsTest, YesOnAnOpenedPlanSavesToItsFileWithoutADialog) {
     EXPECT_EQ(slot_name(2), "Food") << "the change reached the file before the plan was replaced";
 }
 
+TEST_F(FileCommandsTest, OpenAfterYesSavedANewPlanKeepsTheSavedNameWhenItsDialogIsCancelled) {
+    // The question saves the new plan under a name; the plan then belongs to
+    // that file, so a cancelled or refused Open must give it back that name,
+    // not the blank it had before: a later Save goes to the file just written.
+    make_dirty_plan();
+    const std::string saved = path("kept.qrv");
+    prompter.answer_message_box(IDYES);
+    prompter.answer_file(saved);
+    prompter.answer_file(std::nullopt);
+    ASSERT_TRUE(choose(CM_OPEN));
+    EXPECT_FALSE(working_plan().ISNEWFILE);
+    EXPECT_EQ(filename(), saved);
+
+    const std::string broken = path("broken.qrv");
+    std::ofstream(broken) << "not a plan file";
+    working_plan().ISDIRTY = false;
+    prompter.answer_file(broken);
+    prompter.answer_message_box(IDOK); // the reader's refusal
+    ASSERT_TRUE(choose(CM_OPEN));
+    EXPECT_EQ(filename(), saved);
+
+    set_name_text(working_plan().DATALIST[2].ITEMNAME, "Gifts");
+    working_plan().SESSIONCOUNT = 2;
+    working_plan().ISDIRTY = true;
+    ASSERT_TRUE(choose(CM_SAVE));
+    EXPECT_EQ(size_of(saved), 3U * 34U);
+    EXPECT_FALSE(working_plan().ISDIRTY);
+}
+
 TEST_F(FileCommandsTest, NoQuestionWhenThePlanHasNoSlotsInUseEvenIfChanged) {
     working_plan().ISDIRTY = true;
     prompter.answer_input(std::nullopt);
