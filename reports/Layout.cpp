@@ -33,6 +33,13 @@ std::int16_t font_height(double ref, int w, int h, int above, int becomes) {
     return height;
 }
 
+// A font height no taller than ref scaled with the narrower axis.
+std::int16_t fitted_height(std::int16_t font, double ref, int w, int h) {
+    const double scale = std::fmin(static_cast<double>(w) / 640.0, static_cast<double>(h) / 480.0);
+    const std::int16_t fit = round_to_int16(ref * scale);
+    return fit < font ? fit : font;
+}
+
 void measure_client(int& width, int& height) {
     width = 0;
     height = 0;
@@ -82,6 +89,9 @@ void SCALEREPORTS(int w, int h) {
     l.FONT1 = font_height(14, w, h, 33, 28);
     l.FONT2 = font_height(22, w, h, 40, 40);
     l.FONT3 = font_height(18, w, h, 33, 33);
+    l.font1_drawn = fitted_height(l.FONT1, 14, w, h);
+    l.font2_drawn = fitted_height(l.FONT2, 22, w, h);
+    l.font3_drawn = fitted_height(l.FONT3, 18, w, h);
 }
 
 void SCALELISTS(int w, int h) {

@@ -60,6 +60,17 @@ struct Layout {
     std::int16_t FONT2 = 0;
     std::int16_t FONT3 = 0;
 
+    // The heights the painter creates its fonts with: FONT1 to FONT3, but no
+    // taller than their reference scaled with the narrower of the two axes.
+    // Line spacing follows the height and columns follow the width, so on a
+    // window much wider (or taller) than 4 x 3 the mean of the two scales
+    // makes text taller than its line or wider than its column, and opaque
+    // text then wipes out the line above. For a 4 x 3 area (640 x 480, the
+    // printed page) these equal FONT1 to FONT3.
+    std::int16_t font1_drawn = 0;
+    std::int16_t font2_drawn = 0;
+    std::int16_t font3_drawn = 0;
+
     // Sizes and flags.
     std::int16_t MSX = 0;
     std::int16_t MSY = 0;

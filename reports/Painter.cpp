@@ -66,7 +66,7 @@ void release_painter_font(HDC dc) {
 
 void ITALICS(HDC dc) {
     const Layout& l = LAYOUT;
-    create_painter_font(dc, 1, l.FONT1, 1, TIMES_FACE);
+    create_painter_font(dc, 1, l.font1_drawn, 1, TIMES_FACE);
     COMMUN1::DISPLAYDATE(dc, 1, l.RSX[8], static_cast<std::int16_t>(2 * l.YSP));
     COMMUN1::DISPLAYTIME(dc, l.RSX[7], static_cast<std::int16_t>(2 * l.YSP));
     release_painter_font(dc);
@@ -74,7 +74,7 @@ void ITALICS(HDC dc) {
 
 void NAMEAGE(HDC dc) {
     const Layout& l = LAYOUT;
-    create_painter_font(dc, 0, l.FONT1, 1, TIMES_FACE);
+    create_painter_font(dc, 0, l.font1_drawn, 1, TIMES_FACE);
     draw_text(dc, l.RSX[1], 2 * l.YSP, "Report Date:");
     draw_text(dc, l.RSX[2], 3 * l.YSP, "Primary Wage Earner:");
     draw_text(dc, l.RSX[3], 3 * l.YSP, name_text(working_plan().PWNAME));
@@ -86,7 +86,7 @@ void TITLE(HDC dc, const char* text) {
     const Layout& l = LAYOUT;
     release_painter_font(dc);
     set_color(dc, COLOR_RED);
-    create_painter_font(dc, 0, l.FONT2, 1, TIMES_FACE);
+    create_painter_font(dc, 0, l.font2_drawn, 1, TIMES_FACE);
     draw_text(dc, l.RSX[15], l.RSY[4], text);
     release_painter_font(dc);
 }

@@ -13,7 +13,47 @@
 
 namespace {
 constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
+
+// The support library puts a marker's text at fixed offsets from its point
+// ("+" 3 left and 8 up, "." 10 up), which centre the character cell of the
+// chart-text font at its reference height. A taller font would hang its
+// markers below their points; the shift below moves the text back by the
+// difference, so the offsets grow with the font. At the reference height it is
+// nothing and the library draws the point as it stands.
+constexpr int REFERENCE_CHART_FONT = 18;
+
+struct MarkerShift {
+    int plus_x = 0;
+    int plus_y = 0;
+    int dot_y = 0;
+    [[nodiscard]] bool none() const { return plus_x == 0 && plus_y == 0 && dot_y == 0; }
+};
+
+MarkerShift marker_shift(int font_height) {
+    if (font_height <= 0) {
+        return {};
+    }
+    const double s = static_cast<double>(font_height) / REFERENCE_CHART_FONT;
+    return {3 - round_half_away(3 * s), 8 - round_half_away(8 * s), 10 - round_half_away(10 * s)};
 }
+
+// One point of a series: the marker, and from the second point on the line
+// from the previous point, drawn by the support library.
+void plot_point(HDC dc, const MarkerShift& shift, int series, int j, int x, int y, int prev_x, int prev_y) {
+    const auto i16 = [](int v) { return static_cast<std::int16_t>(v); };
+    if (shift.none()) {
+        COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, i16(series), i16(j), i16(x), i16(y), i16(prev_x), i16(prev_y));
+        return;
+    }
+    const int dx = series == 0 ? shift.plus_x : 0;
+    const int dy = series == 0 ? shift.plus_y : shift.dot_y;
+    COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, i16(series), 0, i16(x + dx), i16(y + dy), 0, 0);
+    if (j > 0) {
+        MoveTo(dc, prev_x, prev_y);
+        LineTo(dc, x, y);
+    }
+}
+} // namespace
 
 void draw_report1(HDC dc, ViewLabels& labels) {
     const Layout& l = LAYOUT;
@@ -70,7 +110,7 @@ void draw_report1(HDC dc, ViewLabels& labels) {
     release_painter_font(dc);
     ITALICS(dc);
 
-    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.font3_drawn, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[14], l.YBOXBT + l.RSY[2], "Age");
 
@@ -86,6 +126,7 @@ void draw_report1(HDC dc, ViewLabels& labels) {
         draw_text(dc, l.XBOXLT - l.RSX[16], l.DL1 + i * l.DL2, std::string_view(&DOLLARS[i], 1));
     }
 
+    const MarkerShift shift = marker_shift(l.font3_drawn);
     int prev_x = 0;
     int prev_income_y = 0;
     int prev_expense_y = 0;
@@ -95,12 +136,8 @@ void draw_report1(HDC dc, ViewLabels& labels) {
         const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
         const int income_y = l.YBOT30 - income_height;
         const int expense_y = l.YBOT30 - expense_height;
-        COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, 0, static_cast<std::int16_t>(j), static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(income_y), static_cast<std::int16_t>(prev_x),
-                          static_cast<std::int16_t>(prev_income_y));
-        COMMUN1::DRAWPLOT(dc, VIEW.VIDEO, 1, static_cast<std::int16_t>(j), static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(expense_y), static_cast<std::int16_t>(prev_x),
-                          static_cast<std::int16_t>(prev_expense_y));
+        plot_point(dc, shift, 0, j, x, income_y, prev_x, prev_income_y);
+        plot_point(dc, shift, 1, j, x, expense_y, prev_x, prev_expense_y);
         set_color(dc, COLOR_BLACK);
         draw_text(dc, x, l.YBOT30, "|");
         prev_x = x;

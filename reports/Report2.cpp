@@ -12,7 +12,23 @@
 
 namespace {
 constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
+
+// Where HISTOGRAM writes a bar's amount: in its wide form (bars wider than
+// 40) 20 to the left of the bar, half a bar width above a positive bar or 10
+// below a negative one.
+struct AmountPlace {
+    int x;
+    int y;
+};
+
+AmountPlace wide_amount_place(int bar_width, int x, int base_y, int bar_height) {
+    const int half = round_half_away(bar_width / 2.0);
+    if (bar_height > 0) {
+        return {x - 20, base_y - bar_height - half};
+    }
+    return {x - 20, base_y + (bar_height < 0 ? -bar_height : bar_height) + 10};
 }
+} // namespace
 
 void draw_report2(HDC dc, ViewLabels& labels) {
     const Layout& l = LAYOUT;
@@ -44,7 +60,7 @@ void draw_report2(HDC dc, ViewLabels& labels) {
     release_painter_font(dc);
     ITALICS(dc);
 
-    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.font3_drawn, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[23], l.YBOXBT + l.RSY[2], "Age");
 
@@ -70,6 +86,21 @@ void draw_report2(HDC dc, ViewLabels& labels) {
         draw_int(dc, labels.age, l.XBOXLT + l.FUD5 + j * l.XPLT2, l.YBOXBT + l.FUD6);
         ++labels.year;
         ++labels.age;
+    }
+
+    // In the wide form every amount is moved 20 to the left, and its field of
+    // six characters, blanks first, is wider than the room between two bars:
+    // the opaque blanks of each amount wiped out the last digits of the one
+    // before, and a taller bar to the right covered them. Writing the amounts
+    // once more from the right to the left leaves every one readable.
+    if (bar_width > 40) {
+        for (int i = first + 9; i >= first; --i) {
+            const int j = i - first;
+            const int bar_height = round_half_away(r.DIFF[i] * vertical_scale);
+            const AmountPlace at =
+                wide_amount_place(bar_width, l.XBOXLT + l.FUD5 + j * l.XPLT2, l.YLINE, bar_height);
+            draw_real_int(dc, r.DIFF[i], at.x, at.y);
+        }
     }
 
     TITLE(dc, "Ten Year Retirement Analysis - Report 2");

@@ -21,7 +21,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes) {
 
     ITALICS(dc);
 
-    create_painter_font(dc, 0, l.FONT3, 0, VIEW.FONTNAME);
+    create_painter_font(dc, 0, l.font3_drawn, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[25], l.RSY[5], "Age  ==>");
     draw_text(dc, l.RSX[25], l.RSY[6], "Year ==>");
     draw_text(dc, l.RSX[12], l.RSY[7], incomes ? "Incomes:" : "Expenses:");
