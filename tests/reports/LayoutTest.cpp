@@ -147,6 +147,39 @@ TEST_F(LayoutTest, FontLimitsApplyOnlyAboveThreshold) {
     EXPECT_EQ(LAYOUT.FONT3, 33);
 }
 
+// The heights the painter draws with never exceed what the narrower axis
+// allows; for a 4 x 3 area they are FONT1 to FONT3 themselves.
+TEST_F(LayoutTest, DrawnFontHeightsFitTheNarrowerAxis) {
+    const struct {
+        const char* name;
+        int w;
+        int h;
+        int font1;
+        int font2;
+        int font3;
+    } cases[] = {
+        {"reference", 640, 480, 14, 22, 18},
+        {"800 x 600", 800, 600, 18, 28, 23},
+        {"limited at 1600 x 1200", 1600, 1200, 28, 40, 33},
+        {"printed page 2400 x 1800", 2400, 1800, 28, 40, 33},
+        // Wide laptop client area: FONT1..3 are 26, 40, 33, but the line
+        // spacing follows the height (716 / 480 = 1.49).
+        {"wide 1366 x 716", 1366, 716, 21, 33, 27},
+        // Tall window: the columns follow the width (500 / 640 = 0.78).
+        {"tall 500 x 900", 500, 900, 11, 17, 14},
+        {"minimised", 0, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        scale_window(c.w, c.h);
+        EXPECT_EQ(LAYOUT.font1_drawn, c.font1) << c.name;
+        EXPECT_EQ(LAYOUT.font2_drawn, c.font2) << c.name;
+        EXPECT_EQ(LAYOUT.font3_drawn, c.font3) << c.name;
+        EXPECT_LE(LAYOUT.font1_drawn, LAYOUT.FONT1) << c.name;
+        EXPECT_LE(LAYOUT.font2_drawn, LAYOUT.FONT2) << c.name;
+        EXPECT_LE(LAYOUT.font3_drawn, LAYOUT.FONT3) << c.name;
+    }
+}
+
 TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
     scale_window(640, 480);
     scale_window(0, 0);

@@ -113,6 +113,50 @@ TEST_F(Report1Test, SeriesPointsAndLines) {
     EXPECT_EQ(lines[1].y2, 330 - std::lround(r.EXSUM[1] * scale));
 }
 
+// With a taller chart font the markers' text moves up and left in proportion
+// to the font, so that it stays centred on its point; the lines still join
+// the points themselves.
+TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
+    load_sample_and_scale(1366, 716);
+    ASSERT_EQ(LAYOUT.font3_drawn, 27); // 1.5 x the reference height
+    RecordingDC dc;
+    draw(dc);
+    const ProjectionResults& r = projection_results();
+    double peak = 0;
+    for (int j = 0; j < 30; ++j) {
+        peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
+    }
+    const Layout& l = LAYOUT;
+    const double scale = (l.YBOT30 - l.YTOP30) / peak;
+    const auto incomes = texts_equal(dc, "+");
+    const auto expenses = texts_equal(dc, ".");
+    const auto lines = dc.of_kind(GdiOp::LineTo);
+    ASSERT_EQ(incomes.size(), 30u);
+    ASSERT_EQ(expenses.size(), 30u);
+    ASSERT_EQ(lines.size(), 58u);
+    for (int j = 0; j < 30; ++j) {
+        const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
+        const int iy = l.YBOT30 - static_cast<int>(std::lround(r.INSUM[j] * scale));
+        const int ey = l.YBOT30 - static_cast<int>(std::lround(r.EXSUM[j] * scale));
+        EXPECT_EQ(incomes[j].x, x - 5) << j;   // 3 x 1.5 = 4.5 -> 5
+        EXPECT_EQ(incomes[j].y, iy - 12) << j; // 8 x 1.5
+        EXPECT_EQ(incomes[j].text_color, GREEN) << j;
+        EXPECT_EQ(incomes[j].font.lfHeight, 27) << j;
+        EXPECT_EQ(expenses[j].x, x) << j;
+        EXPECT_EQ(expenses[j].y, ey - 15) << j; // 10 x 1.5
+        EXPECT_EQ(expenses[j].text_color, RED) << j;
+        if (j > 0) {
+            const GdiRecord& income_line = lines[2 * (j - 1)];
+            const GdiRecord& expense_line = lines[2 * (j - 1) + 1];
+            EXPECT_EQ(income_line.x2, x) << j;
+            EXPECT_EQ(income_line.y2, iy) << j;
+            EXPECT_EQ(income_line.x, x - l.XPLT1) << j;
+            EXPECT_EQ(expense_line.x2, x) << j;
+            EXPECT_EQ(expense_line.y2, ey) << j;
+        }
+    }
+}
+
 TEST_F(Report1Test, YearAndAgeLabelsAndDividers) {
     load_sample_and_scale();
     RecordingDC dc;

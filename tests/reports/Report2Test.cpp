@@ -176,4 +176,44 @@ TEST_F(Report2Test, WiderWindowMovesTheAmountsLeft) {
     EXPECT_EQ(drawn[0].x, 156 + 13); // XBOXLT + FUD5 at 800 x 600
 }
 
+// In the wide form the amounts, moved 20 to the left, are wider than the room
+// between two bars; they are written once more from the right to the left so
+// that no amount's blanks or the next bar cover the digits of the one before.
+// At 640 x 480 every amount is written once, by the bar's own routine.
+TEST_F(Report2Test, WideAmountsAreWrittenAgainFromTheRight) {
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1366, 716}}) {
+        load_sample_and_scale(w, h);
+        RecordingDC dc;
+        draw(dc);
+        const auto drawn = bars(dc);
+        ASSERT_EQ(drawn.size(), 10u);
+        const bool wide = drawn[0].width() > 40;
+        const ProjectionResults& r = projection_results();
+        const int half = (drawn[0].width() + 1) / 2;
+        std::vector<std::size_t> last_at;
+        for (int j = 0; j < 10; ++j) {
+            char amount[16];
+            std::snprintf(amount, sizeof amount, "%6ld", std::lround(r.DIFF[j]));
+            const GdiRecord& bar = drawn[j];
+            const bool up = bar.y2 == LAYOUT.YLINE && bar.y < bar.y2;
+            const int x = bar.x - (wide ? 20 : 0);
+            const int y = up ? bar.y - half : bar.y2 + (wide ? 10 : 3);
+            std::vector<std::size_t> at;
+            for (std::size_t i = 0; i < dc.size(); ++i) {
+                if (dc[i].kind == GdiOp::TextOut && dc[i].text == amount && dc[i].x == x && dc[i].y == y) {
+                    at.push_back(i);
+                }
+            }
+            ASSERT_EQ(at.size(), wide ? 2u : 1u) << w << " x " << h << ", bar " << j;
+            EXPECT_EQ(dc[at.back()].text_color, BLACK);
+            last_at.push_back(at.back());
+        }
+        if (wide) {
+            for (int j = 0; j < 9; ++j) {
+                EXPECT_GT(last_at[j], last_at[j + 1]) << "bar " << j << " is written after bar " << j + 1;
+            }
+        }
+    }
+}
+
 } // namespace
