@@ -61,3 +61,21 @@ TEST_F(AppTest, ItemAddedWhileReport3IsShownAppearsAtTheNextPaint) {
     // The dialog's texts passed through the main window's record.
     EXPECT_STREQ(window->DIALOGDATA.RCLINE, "3");
 }
+
+TEST_F(AppTest, OpeningAnotherDataEntryDialogKeepsAPendingRecalculation) {
+    // An Add asks for a new projection at the next paint; a second dialog
+    // opened before that paint must not drop the request, or the report
+    // would go on showing the plan without the added item.
+    make_dirty_plan();
+    ASSERT_TRUE(choose(CM_REPORT3));
+    ASSERT_TRUE(choose(CM_DATA));
+    HWND first = user_testing::open_dialogs().back();
+    ASSERT_TRUE(choose_entry(first, ID_DROPDOWNI, "Gifts"));
+    prompter.answer_message_box(IDYES);
+    ASSERT_TRUE(user_testing::click_button(first, IDOK));
+    ASSERT_TRUE(projection_results().RECAL);
+
+    ASSERT_TRUE(choose(CM_DATA));
+    EXPECT_TRUE(projection_results().RECAL);
+    EXPECT_TRUE(paint_shows(*window, "Gifts"));
+}
