@@ -30,8 +30,12 @@ run: build
 # second build with AddressSanitizer and UndefinedBehaviorSanitizer.
 test: test-main test-asan
 
+# The end-to-end tests drive real windows under their own Xvfb: they run after
+# the others, two at a time, so a loaded machine does not starve them.
+E2E_JOBS ?= 2
 test-main: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE e2e
+	ctest --test-dir $(BUILD) --output-on-failure -j $(E2E_JOBS) -L e2e
 
 ASAN_BUILD ?= build-asan
 test-asan: deps

@@ -6,7 +6,6 @@
 set -u
 program=$1
 picture=$2
-display=":$((70 + $$ % 20))"
 work=$(mktemp -d /tmp/qv-title-XXXXXX)
 pids=()
 cleanup() {
@@ -17,13 +16,22 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and writes its number (no race between tests).
+exec {display_fd}>"$work/display"
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
-export DISPLAY=$display
+for _ in $(seq 1 150); do
+    grep -q '[0-9]' "$work/display" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q '[0-9]' "$work/display" || fail "Xvfb did not start"
+export DISPLAY=":$(tr -dc '0-9' <"$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+for _ in $(seq 1 150); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 
 # The picture's pixels at (200, 150) of a screenshot: how many differ.
 differing() {
