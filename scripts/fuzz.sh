@@ -63,6 +63,9 @@ fi
 
 WORK="$BUILD/fuzz-work"
 mkdir -p "$WORK"
+# Findings are counted from this run on; older ones stay where they are.
+STAMP="$WORK/.run-start"
+touch "$STAMP"
 
 run_one() {
   local name=$1
@@ -99,24 +102,27 @@ printf '\n%-16s %14s %10s %8s %8s %8s  %s\n' target executions exec/s cov ft cor
 for name in "${TARGETS[@]}"; do
   dir="$WORK/$name"
   log="$dir/run.log"
-  execs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  rate=$(grep -o 'stat::average_exec_per_sec: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
+  execs=$(grep -oE 'stat::number_of_executed_units: +[0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || true)
+  rate=$(grep -oE 'stat::average_exec_per_sec: +[0-9]+' "$log" | tail -1 | grep -oE '[0-9]+$' || true)
   # The last status line: "#N ... cov: C ft: F corp: K/..." (fork mode: "#N: cov: ...").
-  last=$(grep -E '^#[0-9]+:? .*cov: ' "$log" | tail -1 || true)
+  last=$(grep -E '^#[0-9]+:?[[:space:]].*cov: ' "$log" | tail -1 || true)
   if [ -z "$execs" ]; then
     execs=$(grep -o '^#[0-9]*' <<<"$last" | tr -d '#' || true)
   fi
-  cov=$(grep -o 'cov: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
-  ft=$(grep -o 'ft: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
-  corp=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || true)
-  found=$(find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' \
-    -o -name 'oom-*' \) | wc -l)
+  cov=$(grep -oE 'cov: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || true)
+  ft=$(grep -oE 'ft: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || true)
+  corp=$(grep -oE 'corp: [0-9]+' <<<"$last" | grep -oE '[0-9]+' || true)
+  if [ -z "$rate" ]; then
+    rate=$(grep -oE 'exec/s:? [0-9]+' <<<"$last" | grep -oE '[0-9]+' || true)
+  fi
+  artifacts=(find "$dir" -maxdepth 1 -type f -newer "$STAMP" \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*'
+    -o -name 'oom-*' \))
+  found=$("${artifacts[@]}" | wc -l)
   printf '%-16s %14s %10s %8s %8s %8s  %s\n' "$name" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" \
     "${corp:-?}" "$found"
   if [ "$found" -gt 0 ]; then
     status=1
-    find "$dir" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) \
-      -printf '    %p\n'
+    "${artifacts[@]}" -printf '    %p\n' | head -20
   fi
   if [ "$MERGE" = 1 ] && [ "$found" -eq 0 ]; then
     "$BUILD/tests/fuzz/fuzz_$name" -merge=1 "$ROOT/tests/fuzz/corpus/$name" "$dir/corpus" >"$dir/merge.log" 2>&1 || true
