@@ -2,6 +2,7 @@
 #include "platform/qt/DialogBox.h"
 
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/qt/DialogFrameHints.h"
 #include "platform/qt/UserAnsi.h"
 #include "platform/qt/UserApplication.h"
 #include "platform/qt/WindowButton.h"
@@ -18,6 +19,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cctype>
@@ -103,6 +106,7 @@ DialogBox::DialogBox(const DialogTemplate& dialog, HWND parent, WindowClient* cl
     : QDialog(dynamic_cast<QWidget*>(parent)), m_parent(parent), m_client(client) {
     setObjectName(QString::fromStdString(dialog.name));
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+    m_sysmenu = dialog.sysmenu;
     if (dialog.sysmenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     }
@@ -397,8 +401,8 @@ void DialogBox::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             for (WindowControl* c : m_controls) {
-                auto* b = dynamic_cast<QPushButton*>(c);
-                if (b != nullptr && b->isDefault() && b->isEnabled() && b->isVisible()) {
+                auto* b = dynamic_cast<WindowButton*>(c);
+                if (b != nullptr && b->is_default_button() && b->isEnabled() && b->isVisible()) {
                     b->click();
                     return;
                 }
@@ -410,11 +414,22 @@ void DialogBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void DialogBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // A dialog moves (and closes when it has a system menu), nothing more.
+    // The toolkit writes its own hints while it maps the window: ours follow
+    // once it is shown.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_destroyed && isVisible()) {
+            apply_dialog_frame_hints(this, m_sysmenu);
+        }
+    });
+}
+
 int DialogBox::run_modal() {
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
-    activateWindow();
+    UserApplication::bring_to_front(this);
     if (!m_ended && !m_destroyed) {
         QEventLoop loop;
         m_loop = &loop;

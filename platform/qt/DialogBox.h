@@ -43,6 +43,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void reject() override;
     void accept() override;
 
@@ -60,4 +61,5 @@ private:
     bool m_ended = false;
     int m_result = IDCANCEL;
     bool m_destroyed = false;
+    bool m_sysmenu = false;
 };

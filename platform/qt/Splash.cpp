@@ -83,7 +83,9 @@ BOOL ShowSplashPicture(const char* bitmap_name, int x, int y, RECT* drawn) {
     auto* splash = new SplashPicture(std::move(image));
     splash->move(x, y);
     splash->show();
-    splash->raise();
+    if (UserApplication::can_arrange_windows()) {
+        splash->raise();
+    }
     current() = splash;
     g_rect = RECT{x, y, x + picture.width, y + picture.height};
     if (drawn != nullptr) {

@@ -136,8 +136,7 @@ BOOL ShowWindow(HWND window, int command) {
             w->show();
         }
         if (w->isWindow()) {
-            w->raise();
-            w->activateWindow();
+            UserApplication::bring_to_front(w);
         }
         break;
     }
@@ -186,7 +185,7 @@ HWND SetFocus(HWND window) {
     HWND previous = GetFocus();
     QWidget* w = widget_of(window);
     if (w != nullptr) {
-        if (w->isWindow()) {
+        if (w->isWindow() && UserApplication::can_arrange_windows()) {
             w->activateWindow();
         }
         w->setFocus(Qt::OtherFocusReason);

@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -20,6 +21,21 @@ char g_arg0[] = "qorvane";
 char* g_argv[] = {g_arg0, nullptr};
 
 std::vector<QEventLoop*> g_loops;
+QtMessageHandler g_previous_handler = nullptr;
+
+// The test platforms (offscreen, minimal) say so for every window request
+// they cannot carry out (sizing hints of message and file boxes among them):
+// those notes are dropped, everything else goes on as before.
+void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support "))) {
+        return;
+    }
+    if (g_previous_handler != nullptr) {
+        g_previous_handler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    }
+}
 bool g_quit_pending = false;
 int g_quit_code = 0;
 } // namespace
@@ -37,6 +53,9 @@ void UserApplication::ensure() {
         return; // a core-only application: no windows in this process
     }
     configured = true;
+    if (!can_arrange_windows()) {
+        g_previous_handler = qInstallMessageHandler(&quiet_platform_notes);
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
         QApplication::setStyle(fusion);
@@ -85,6 +104,19 @@ bool UserApplication::pump() {
         }
     }
     return any;
+}
+
+bool UserApplication::can_arrange_windows() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void UserApplication::bring_to_front(QWidget* window) {
+    if (window == nullptr || !can_arrange_windows()) {
+        return;
+    }
+    window->raise();
+    window->activateWindow();
 }
 
 void UserApplication::apply_dialog_look(QWidget* dialog) {

@@ -4,6 +4,7 @@
 #include "platform/qt/DialogBox.h"
 #include "platform/qt/UserAnsi.h"
 #include "platform/qt/UserApplication.h"
+#include "platform/qt/WindowButton.h"
 #include "platform/qt/WindowCheckButton.h"
 #include "platform/qt/WindowCombo.h"
 #include "platform/qt/WindowEdit.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 // Qt's own entry for offering a key to the shortcuts first, as the window
@@ -364,6 +366,39 @@ bool type_into_active_file_dialog(std::string_view path) {
 
 bool request_session_end() {
     return WindowFrame::ask_session_ending();
+}
+
+bool button_looks_default(HWND dialog, int id) {
+    auto* button = dynamic_cast<WindowButton*>(GetDlgItem(dialog, id));
+    return button != nullptr && button->looks_default();
+}
+
+ButtonFaceLayout button_face_layout(HWND dialog, int id) {
+    ButtonFaceLayout out;
+    auto* button = dynamic_cast<WindowButton*>(GetDlgItem(dialog, id));
+    if (button == nullptr) {
+        return out;
+    }
+    WindowButton::FaceLayout layout = button->face_layout();
+    auto to_rect = [](const QRect& r) { return RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1}; };
+    if (!layout.face.isEmpty()) {
+        out.face = to_rect(layout.face);
+        out.text = to_rect(layout.text);
+    }
+    return out;
+}
+
+bool grab_window(HWND window, const char* png_path) {
+    UserApplication::ensure();
+    auto* widget = Window::is_live(window) ? dynamic_cast<QWidget*>(window) : nullptr;
+    if (widget == nullptr || png_path == nullptr) {
+        return false;
+    }
+    // What is waiting (a repaint, a layout) is done first, as on screen.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QPixmap picture = widget->grab();
+    return !picture.isNull() && picture.save(QString::fromUtf8(png_path), "PNG");
 }
 
 void process_events() {

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -89,6 +90,9 @@ WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
         });
     }
     setCentralWidget(central);
+    // The frame's size is the user's and the program's: the layout sets no
+    // minimum on the window (which the test platforms cannot pass on anyway).
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     QSize size(640, 480);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize avail = screen->availableSize();

@@ -41,6 +41,15 @@ int focused_control_id(HWND dialog);
 std::string accessible_name(HWND dialog, int id);
 // The control's size in pixels and its position within the dialog.
 RECT control_rect(HWND dialog, int id);
+// Whether a push button is drawn as the dialog's default now.
+bool button_looks_default(HWND dialog, int id);
+// Where a custom button draws its bitmap face and its text, in the button's
+// own pixels (empty rectangles when it has no face).
+struct ButtonFaceLayout {
+    RECT face;
+    RECT text;
+};
+ButtonFaceLayout button_face_layout(HWND dialog, int id);
 // Whether a combo box's list is always shown (simple combo box).
 bool combo_list_always_shown(HWND dialog, int id);
 
@@ -70,6 +79,12 @@ bool type_into_active_file_dialog(std::string_view path);
 // The desktop session asks to end (Qt's commit-data request): every frame
 // window's close check is asked; answers whether the session may end.
 bool request_session_end();
+
+// Renders a window (a frame window with its menu bar and scroll bars, or a
+// dialog) as it looks now into a PNG file, without the window manager's
+// frame; works offscreen. False when the window is gone or the file cannot
+// be written.
+bool grab_window(HWND window, const char* png_path);
 
 // Runs pending events now (without blocking).
 void process_events();
