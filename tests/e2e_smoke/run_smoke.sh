@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end smoke test: the smoke program's real window under Xvfb with
 # openbox, driven by xdotool. Alt+F must open the File menu (its D then opens
-# the dialog), Escape must close the dialog, File Exit must end the program
-# with exit code 0. Skips (77) when Xvfb, openbox or xdotool is missing.
+# the dialog, whose frame hints ask for a Close button only), Escape must close
+# the dialog, File Exit must end the program with exit code 0. Skips (77) when
+# Xvfb, openbox or xdotool is missing.
 # Every wait is bounded and everything started here is stopped on exit.
 set -u
 
@@ -92,6 +93,14 @@ wait_for 50 window_named "Smoke Dialog" || fail "the dialog window is not shown"
 dialog_window="$(window_named "Smoke Dialog" | head -1)"
 xdotool windowactivate "$dialog_window" 2>/dev/null
 sleep 0.3
+
+# The dialog asks the window manager for a frame that moves and closes only
+# (no resizing, minimising or maximising): Motif hints flags 3, functions
+# move|close, decorations border|title|menu.
+dialog_hints() { xprop -id "$dialog_window" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x24, 0x1a,'; }
+if command -v xprop >/dev/null 2>&1; then
+  wait_for 50 dialog_hints || fail "the dialog's frame hints: $(xprop -id "$dialog_window" _MOTIF_WM_HINTS)"
+fi
 
 # A plain D without the menu does nothing.
 xdotool key --window "$main_window" d 2>/dev/null
