@@ -3,7 +3,9 @@
 // with a bitmap face and a text laid out within the button, a window
 // rendered to a picture offscreen, and quiet output on the test platform.
 #include "platform/resources/DialogTemplate.h"
+#include "platform/resources/MenuTemplate.h"
 #include "platform/resources/ResourceStore.h"
+#include "platform/user/FrameSpec.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/user/WindowClient.h"
@@ -251,6 +253,30 @@ TEST(GrabWindow, WritesTheDialogAsItLooksToAPicture) {
     auto [w, h] = png_size(path);
     EXPECT_EQ(static_cast<int>(w), client.right - client.left);
     EXPECT_EQ(static_cast<int>(h), client.bottom - client.top);
+    std::remove(path.c_str());
+}
+
+TEST(GrabWindow, WritesAFrameWindowWithItsMenuBar) {
+    FrameSpec spec;
+    spec.caption = "Frame";
+    spec.width = 300;
+    spec.height = 200;
+    HWND frame = CreateFrameWindow(spec, nullptr);
+    ASSERT_NE(frame, nullptr);
+    MenuTemplate menu;
+    MenuItemTemplate file;
+    file.kind = MenuItemKind::Popup;
+    file.text = "&File";
+    menu.items = {file};
+    SetMenu(frame, menu);
+    ShowWindow(frame, SW_SHOW);
+    const std::string path = ::testing::TempDir() + "grab_frame.png";
+    ASSERT_TRUE(ut::grab_window(frame, path.c_str()));
+    auto [w, h] = png_size(path);
+    EXPECT_EQ(w, 300u);
+    EXPECT_EQ(h, 200u);
+    DestroyWindow(frame);
+    ut::process_events();
     std::remove(path.c_str());
 }
 
