@@ -36,7 +36,18 @@ QImage trimmed_face(const QImage& face) {
     if (right < 0) {
         return face;
     }
-    return face.copy(QRect(QPoint(left, top), QPoint(right, bottom)));
+    // The border colour inside the picture is the button's face too, as the
+    // picture was drawn on it.
+    QImage picture =
+        face.copy(QRect(QPoint(left, top), QPoint(right, bottom))).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == background) {
+                picture.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        }
+    }
+    return picture;
 }
 
 constexpr int kTextFlags = Qt::TextShowMnemonic;
