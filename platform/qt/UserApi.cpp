@@ -185,7 +185,7 @@ HWND SetFocus(HWND window) {
     HWND previous = GetFocus();
     QWidget* w = widget_of(window);
     if (w != nullptr) {
-        if (w->isWindow() && UserApplication::can_arrange_windows()) {
+        if (w->isWindow()) {
             w->activateWindow();
         }
         w->setFocus(Qt::OtherFocusReason);

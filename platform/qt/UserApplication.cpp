@@ -112,10 +112,13 @@ bool UserApplication::can_arrange_windows() {
 }
 
 void UserApplication::bring_to_front(QWidget* window) {
-    if (window == nullptr || !can_arrange_windows()) {
+    if (window == nullptr) {
         return;
     }
-    window->raise();
+    // Every platform activates; the test platforms cannot stack windows.
+    if (can_arrange_windows()) {
+        window->raise();
+    }
     window->activateWindow();
 }
 

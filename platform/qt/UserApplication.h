@@ -13,9 +13,9 @@ public:
     static bool pump();
     // The style sheet and palette of the dialogs' custom-control look.
     static void apply_dialog_look(QWidget* dialog);
-    // Whether the windowing platform stacks and activates windows on
-    // request (the offscreen and minimal platforms of tests do not).
+    // Whether the windowing platform stacks windows on request (the
+    // offscreen and minimal platforms of tests do not).
     static bool can_arrange_windows();
-    // Raises a top-level window and makes it active where the platform can.
+    // Makes a top-level window active, raised where the platform can.
     static void bring_to_front(QWidget* window);
 };
