@@ -91,7 +91,6 @@ e2e_begin() {
       exit "$E2E_SKIP"
     fi
   done
-  [ -x "${QV_PROGRAM:-}" ] || { echo "FAIL: QV_PROGRAM is not a program: ${QV_PROGRAM:-unset}"; exit 1; }
   trap e2e_cleanup EXIT
   trap 'echo "stopped by a signal"; exit 1' TERM INT HUP
 
@@ -155,6 +154,7 @@ e2e_wait_active() {
 # e2e_start [ARGS] - starts the program in the work folder and waits for
 # its main window, titled "Qorvane for Windows", to take the focus.
 e2e_start() {
+  [ -x "${QV_PROGRAM:-}" ] || e2e_fail "QV_PROGRAM is not a program: ${QV_PROGRAM:-unset}"
   (cd "$e2e_work" && exec "$QV_PROGRAM" "$@") >"$e2e_work/program.log" 2>&1 &
   e2e_program_pid=$!
   e2e_pids+=($e2e_program_pid)
