@@ -7,7 +7,7 @@ QV_WERROR  ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-main test-asan format format-check lint bench clean
+.PHONY: all deps configure build run test test-main test-asan format format-check lint bench fuzz clean
 
 all: build
 
@@ -57,6 +57,12 @@ format-check:
 lint: configure
 	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) \
 	  '$(CURDIR)/(platform|velkdll|commun1|plan|projection|reports|dataentry|tools|printing|drivers|app)/.*\.cpp'
+
+FUZZ_SECONDS ?= 600
+FUZZ_BUILD   ?= build-fuzz
+# Each libFuzzer target for FUZZ_SECONDS seconds, built with clang in FUZZ_BUILD.
+fuzz: deps
+	FUZZ_BUILD=$(FUZZ_BUILD) bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

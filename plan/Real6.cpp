@@ -59,6 +59,13 @@ Real6 Real6::from_double(double value) {
     // with 2m in [1, 2): exponent byte p - 1 + 129.
     int p = 0;
     const double m = std::frexp(magnitude, &p);
+    // Below the smallest magnitude 2^-128 the choice is between 2^-128 and 0,
+    // decided on the value itself, before any rounding of its fraction: from
+    // 2^-129 up it lies nearer to 2^-128 (or halfway), smaller values become 0.
+    const int unrounded = p - 1 + exponent_bias;
+    if (unrounded < 1) {
+        return unrounded == 0 ? pack(1, 0, neg) : Real6{};
+    }
     // The fraction of 2m as a 52-bit integer (exact: 2m - 1 has at most 52 bits).
     const auto full = static_cast<std::uint64_t>(std::ldexp(2.0 * m - 1.0, 52));
     constexpr int dropped = 52 - fraction_bits;
@@ -68,15 +75,10 @@ Real6 Real6::from_double(double value) {
     if (rest > half || (rest == half && (fraction & 1) != 0)) {
         ++fraction;
     }
-    int exponent = p - 1 + exponent_bias;
+    int exponent = unrounded;
     if (fraction > fraction_mask) { // rounded up to the next power of two
         fraction = 0;
         ++exponent;
-    }
-    if (exponent < 1) {
-        // Below the smallest magnitude 2^-128: from 2^-129 up it lies nearer
-        // to 2^-128 than to 0 (or halfway), smaller values become 0.
-        return exponent == 0 ? pack(1, 0, neg) : Real6{};
     }
     if (exponent > 255) {
         return pack(255, fraction_mask, neg);

@@ -80,6 +80,15 @@ TEST(Real6, OutOfRangeSaturatesOrVanishes) {
     EXPECT_EQ(Real6::from_double(std::ldexp(1.0, -128)), bytes(0x01, 0, 0, 0, 0, 0));
 }
 
+TEST(Real6, BelowTheSmallestMagnitudeTheNearerOfZeroAndTheSmallestWins) {
+    // 2^-129 is halfway between 0 and 2^-128, the smallest magnitude.
+    EXPECT_EQ(Real6::from_double(std::ldexp(1.0, -129)), bytes(0x01, 0, 0, 0, 0, 0));
+    // Just below it the value is nearer to 0, even though its own fraction
+    // would round up to the next power of two.
+    EXPECT_EQ(Real6::from_double(std::ldexp(2.0 - std::ldexp(1.0, -40), -130)), Real6{});
+    EXPECT_EQ(Real6::from_double(-std::ldexp(2.0 - std::ldexp(1.0, -40), -130)), Real6{});
+}
+
 TEST(Real6, TypicalAmountsSurviveTheRoundTripToThePrecisionOfTheFormat) {
     for (const double v : {0.01, 1234.56, -3.3, 99999.99, 0.1, 7.25}) {
         EXPECT_NEAR(Real6::from_double(v).to_double(), v, std::fabs(v) * std::ldexp(1.0, -40)) << v;
