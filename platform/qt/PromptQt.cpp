@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include <vector>
 
@@ -81,6 +84,22 @@ public:
         }
     }
 };
+
+// A message box is at least as wide as its caption needs on the title bar
+// (the window manager's bold title, its icon and buttons), as on the classic
+// platform, so a short text does not cut its caption off.
+void widen_for_caption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    QFont title = QApplication::font();
+    title.setBold(true);
+    constexpr int kTitleBarExtras = 110; // icon, buttons and margins of the frame
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
 
 QString filter_for(const QString& mask) {
     QString pattern = mask.isEmpty() ? QStringLiteral("*") : mask;
@@ -161,6 +180,7 @@ int PromptQt::message_box(const MessageBoxRequest& request) {
         b->setText(QStringLiteral("&No"));
     }
     box.setObjectName(QStringLiteral("MessageBox"));
+    widen_for_caption(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (const Choice& c : choices) {
