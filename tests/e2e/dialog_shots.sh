@@ -10,7 +10,7 @@ examples="$2"
 shots="${3:-}"
 e2e_begin import xwininfo
 [ -n "$shots" ] && mkdir -p "$shots"
-cp "$examples/working_couple.qrv" "$e2e_work/couple.qrv"
+cp "$examples/working_couple.qrv" "$e2e_work/working_couple.qrv"
 
 on_screen() {
   local w x y width height
@@ -28,7 +28,7 @@ shot() {
 }
 
 e2e_start
-e2e_open "$e2e_work/couple.qrv"
+e2e_open "$e2e_work/working_couple.qrv"
 e2e_menu r 1
 e2e_menu d e
 e2e_wait_active "Data Entry"

@@ -10,11 +10,11 @@ examples="$2"
 shots="${3:-}"
 e2e_begin import compare pdftotext
 [ -n "$shots" ] && mkdir -p "$shots"
-cp "$examples/working_couple.qrv" "$e2e_work/couple.qrv"
+cp "$examples/working_couple.qrv" "$e2e_work/working_couple.qrv"
 
 e2e_start
 e2e_main_shot "$e2e_work/view-empty.png"
-e2e_open "$e2e_work/couple.qrv"
+e2e_open "$e2e_work/working_couple.qrv"
 
 # Each view by its menu command: Reports 1 to 4, then the three lists.
 views=("report1:r 1" "report2:r 2" "report3:r 3" "report4:r 4"
