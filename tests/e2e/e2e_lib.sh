@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034
 # e2e_lib.sh - the shared driver of the end-to-end scenarios: a private Xvfb
 # display with openbox, the real program started as a child, keyboard input
 # through xdotool, field texts through the clipboard (xclip), screenshots,
@@ -6,7 +7,9 @@
 # ends, however it ends. Source it, then call e2e_begin.
 #
 # Environment read: QV_PROGRAM (the program), QV_E2E_SHOTS (a folder for
-# screenshots worth keeping, optional), QV_E2E_KEEP (keep the work folder).
+# screenshots worth keeping, optional), QV_E2E_KEEP (keep the work folder),
+# QV_E2E_KEEP_FAILED (keep it when the scenario fails), QV_E2E_SLOW (a
+# factor that stretches every wait, for a slow machine).
 
 set -u
 
@@ -36,7 +39,7 @@ e2e_cleanup() {
     wait "$pid" 2>/dev/null
   done
   if [ -n "$e2e_work" ] && [ -d "$e2e_work" ]; then
-    if [ "${QV_E2E_KEEP:-0}" = 1 ] || [ "$e2e_failed" = 1 -a "${QV_E2E_KEEP_FAILED:-0}" = 1 ]; then
+    if [ "${QV_E2E_KEEP:-0}" = 1 ] || { [ "$e2e_failed" = 1 ] && [ "${QV_E2E_KEEP_FAILED:-0}" = 1 ]; }; then
       echo "work folder kept: $e2e_work"
     else
       rm -rf "$e2e_work"
@@ -60,6 +63,7 @@ e2e_fail() {
     echo "active: $(xdotool getactivewindow getwindowname 2>/dev/null)"
   fi
   if [ -n "${QV_E2E_SHOTS:-}" ] && [ -n "${DISPLAY:-}" ]; then
+    mkdir -p "$QV_E2E_SHOTS"
     import -window root "$QV_E2E_SHOTS/FAILED-$(basename "$0" .sh)-$$.png" 2>/dev/null
   fi
   exit 1
@@ -121,7 +125,8 @@ e2e_begin() {
   e2e_pids+=($!)
   exec {e2e_dfd}>&-
   e2e_wait 150 grep -q '[0-9]' "$e2e_work/display" || e2e_fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"
-  export DISPLAY=":$(tr -dc '0-9' <"$e2e_work/display")"
+  DISPLAY=":$(tr -dc '0-9' <"$e2e_work/display")"
+  export DISPLAY
   e2e_wait 150 xdotool getmouselocation || e2e_fail "display $DISPLAY does not answer"
   openbox --sm-disable >"$e2e_work/openbox.log" 2>&1 &
   e2e_pids+=($!)
@@ -157,7 +162,7 @@ e2e_start() {
   [ -x "${QV_PROGRAM:-}" ] || e2e_fail "QV_PROGRAM is not a program: ${QV_PROGRAM:-unset}"
   (cd "$e2e_work" && exec "$QV_PROGRAM" "$@") >"$e2e_work/program.log" 2>&1 &
   e2e_program_pid=$!
-  e2e_pids+=($e2e_program_pid)
+  e2e_pids+=("$e2e_program_pid")
   e2e_wait_active "Qorvane for Windows" 300
   # The first paint after the title picture has gone.
   sleep 0.3
@@ -239,11 +244,22 @@ e2e_expect_field() {
 # e2e_shot FILE - a screenshot of the whole screen.
 e2e_shot() { import -window root "$1" 2>/dev/null || e2e_fail "no screenshot"; }
 
-# e2e_main_shot FILE - a screenshot of the main window only.
+# e2e_main_shot FILE - a screenshot of the main window only, once its
+# picture has settled (two shots in a row alike).
 e2e_main_shot() {
-  local w
+  local w n
   w="$(e2e_windows_named "Qorvane for Windows" | head -1)"
   import -window "$w" "$1" 2>/dev/null || e2e_fail "no screenshot of the main window"
+  for ((n = 0; n < 30 * ${QV_E2E_SLOW:-1}; n++)); do
+    sleep 0.2
+    import -window "$w" "$1.next.png" 2>/dev/null || e2e_fail "no screenshot of the main window"
+    if e2e_same_picture "$1" "$1.next.png"; then
+      rm -f "$1.next.png"
+      return 0
+    fi
+    mv "$1.next.png" "$1"
+  done
+  e2e_fail "the main window's picture does not settle"
 }
 
 # e2e_file_dialog TITLE PATH - types a full path into a file dialog and
