@@ -7,7 +7,7 @@ QV_WERROR  ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: all deps configure build run test test-main test-asan format format-check lint bench fuzz clean
+.PHONY: all deps configure build run test test-main test-asan format format-check lint bench fuzz install clean
 
 all: build
 
@@ -57,6 +57,13 @@ format-check:
 lint: configure
 	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) \
 	  '$(CURDIR)/(platform|velkdll|commun1|plan|projection|reports|dataentry|tools|printing|drivers|app)/.*\.cpp'
+
+# Installs the program, its libraries, drivers, help, desktop entry, icon and
+# plan-file type under PREFIX (DESTDIR for staging).
+PREFIX  ?= /usr/local
+DESTDIR ?=
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
 
 FUZZ_SECONDS ?= 600
 FUZZ_BUILD   ?= build-fuzz
