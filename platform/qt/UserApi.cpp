@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -240,8 +241,21 @@ BOOL UpdateWindow(HWND window) {
     if (w == nullptr) {
         return 0;
     }
-    // Runs the paint handler now for what is invalid.
-    w->repaint();
+    // Runs the paint handler now for what is invalid; asked for from within
+    // a paint handler, right after it instead.
+    if (WindowFrame::painting_now()) {
+        QPointer<QWidget> later(w);
+        QMetaObject::invokeMethod(
+            w,
+            [later] {
+                if (later != nullptr) {
+                    later->repaint();
+                }
+            },
+            Qt::QueuedConnection);
+    } else {
+        w->repaint();
+    }
     return 1;
 }
 

@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -29,6 +28,15 @@ std::vector<WindowFrame*>& frame_list() {
     static std::vector<WindowFrame*> list;
     return list;
 }
+
+int g_painting = 0; // paint handlers running now (nested in other loops too)
+
+struct PaintingScope {
+    PaintingScope() { ++g_painting; }
+    ~PaintingScope() { --g_painting; }
+    PaintingScope(const PaintingScope&) = delete;
+    PaintingScope& operator=(const PaintingScope&) = delete;
+};
 } // namespace
 
 WindowFrameClient::WindowFrameClient(WindowFrame* frame, QWidget* parent) : QWidget(parent), m_frame(frame) {
@@ -90,9 +98,6 @@ WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
         });
     }
     setCentralWidget(central);
-    // The frame's size is the user's and the program's: the layout sets no
-    // minimum on the window (which the test platforms cannot pass on anyway).
-    layout()->setSizeConstraint(QLayout::SetNoConstraint);
     QSize size(640, 480);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QSize avail = screen->availableSize();
@@ -128,6 +133,10 @@ QWidget* WindowFrame::client_widget_of(HWND window) {
     return dynamic_cast<QWidget*>(window);
 }
 
+bool WindowFrame::painting_now() {
+    return g_painting > 0;
+}
+
 bool WindowFrame::ask_session_ending() {
     bool may_end = true;
     for (WindowFrame* f : std::vector<WindowFrame*>(frame_list())) {
@@ -146,6 +155,7 @@ void WindowFrame::paint_client(QPainter& painter, const QRect& area, bool erase)
     if (m_client == nullptr || !Window::is_live(this)) {
         return;
     }
+    PaintingScope painting;
     QtPainterDC dc(&painter);
     PAINTSTRUCT ps;
     ps.hdc = &dc;

@@ -41,6 +41,10 @@ public:
     static QWidget* client_widget_of(HWND window);
     // Asks every frame's client whether the session may end.
     static bool ask_session_ending();
+    // Whether a paint handler of a frame is running now. A repaint asked for
+    // then cannot run inside it (the toolkit has one painter per window at a
+    // time): it comes as soon as the present paint is done.
+    static bool painting_now();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,4 +331,44 @@ TEST(OwlLifetime, LoopEndedWithTheMainWindowOpenEndsCleanly) {
     // No stale quit is left behind for the next loop.
     ut::post_task([] { PostQuitMessage(7); });
     EXPECT_EQ(RunMessageLoop(), 7);
+}
+
+TEST_F(OwlWindow, RepaintAskedWhilePaintingComesAfterThePaintInsteadOfInsideIt) {
+    // The paint handler itself asks for a repaint (as a recalculation on
+    // paint does): that paint runs once the present one is done.
+    struct NestedLog {
+        int depth = 0;
+        int deepest = 0;
+        int paints = 0;
+    };
+    static NestedLog nested;
+    nested = NestedLog{};
+    class REPAINTINGWINDOW : public TWINDOW {
+    public:
+        REPAINTINGWINDOW() : TWINDOW(nullptr, "Repainting") {}
+        bool asked = false;
+        void PAINT(HDC dc, PAINTSTRUCT&) override {
+            ++nested.depth;
+            ++nested.paints;
+            nested.deepest = std::max(nested.deepest, nested.depth);
+            if (!asked) {
+                asked = true;
+                INVALIDATE(true);
+                UPDATE();
+            }
+            TextOut(dc, 10, 10, "after", 5); // the painter is still good
+            --nested.depth;
+        }
+    };
+    auto* repainting = new REPAINTINGWINDOW;
+    ASSERT_NE(APPLICATION->MAKEWINDOW(repainting), nullptr);
+    ShowWindow(repainting->HWindow, SW_SHOW);
+    ut::process_events(); // shown: the first paint
+    repainting->INVALIDATE(true);
+    repainting->UPDATE();
+    ut::process_events(); // the paint asked for inside it
+    EXPECT_EQ(nested.deepest, 1);
+    EXPECT_GE(nested.paints, 2);
+    DestroyWindow(repainting->HWindow);
+    ut::process_events();
 }
