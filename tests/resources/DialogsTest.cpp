@@ -160,7 +160,7 @@ const std::vector<Frame> k_dialogs = {
      {
          {FRAME, 101, "", 19, 7, 105, 51, ""},
          {TEXT, k_none, "Qorvane  ", 50, 15, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "tm", 75, 10, k_any, k_any, "LEFT"},
+         {TEXT, k_none, "tm", 80, 10, k_any, k_any, "LEFT"},
          {TEXT, k_none, "(Retirement Analysis)", 35, 25, k_any, k_any, "LEFT"},
          {TEXT, k_none, "Version 1.0", 50, 35, k_any, k_any, "LEFT"},
          {TEXT, k_none, "Plan ahead, retire well.", 27, 45, 85, 8, "CENTER"},
