@@ -33,8 +33,19 @@ std::int16_t font_height(double ref, int w, int h, int above, int becomes) {
     return height;
 }
 
-// A font height no taller than ref scaled with the narrower axis.
+// Whether a w x h area is 4 x 3 to within half a unit of height, as the
+// reference size and every printed page (h = w x 3 / 4 rounded) are.
+bool is_four_by_three(int w, int h) {
+    const long long excess = 3LL * w - 4LL * h;
+    return excess >= -2 && excess <= 2;
+}
+
+// A font height no taller than ref scaled with the narrower axis; on a 4 x 3
+// area the height itself.
 std::int16_t fitted_height(std::int16_t font, double ref, int w, int h) {
+    if (is_four_by_three(w, h)) {
+        return font;
+    }
     const double scale = std::fmin(static_cast<double>(w) / 640.0, static_cast<double>(h) / 480.0);
     const std::int16_t fit = round_to_int16(ref * scale);
     return fit < font ? fit : font;

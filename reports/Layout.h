@@ -66,7 +66,8 @@ struct Layout {
     // window much wider (or taller) than 4 x 3 the mean of the two scales
     // makes text taller than its line or wider than its column, and opaque
     // text then wipes out the line above. For a 4 x 3 area (640 x 480, the
-    // printed page) these equal FONT1 to FONT3.
+    // printed page, any height within half a unit of width x 3 / 4) these
+    // equal FONT1 to FONT3.
     std::int16_t font1_drawn = 0;
     std::int16_t font2_drawn = 0;
     std::int16_t font3_drawn = 0;

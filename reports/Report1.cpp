@@ -18,8 +18,8 @@ constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
 // ("+" 3 left and 8 up, "." 10 up), which centre the character cell of the
 // chart-text font at its reference height. A taller font would hang its
 // markers below their points; the shift below moves the text back by the
-// difference, so the offsets grow with the font. At the reference height it is
-// nothing and the library draws the point as it stands.
+// difference, so the offsets grow with the font. At the reference height and
+// below it is nothing and the library draws the point as it stands.
 constexpr int REFERENCE_CHART_FONT = 18;
 
 struct MarkerShift {
@@ -30,7 +30,7 @@ struct MarkerShift {
 };
 
 MarkerShift marker_shift(int font_height) {
-    if (font_height <= 0) {
+    if (font_height <= REFERENCE_CHART_FONT) {
         return {};
     }
     const double s = static_cast<double>(font_height) / REFERENCE_CHART_FONT;

@@ -162,6 +162,9 @@ TEST_F(LayoutTest, DrawnFontHeightsFitTheNarrowerAxis) {
         {"800 x 600", 800, 600, 18, 28, 23},
         {"limited at 1600 x 1200", 1600, 1200, 28, 40, 33},
         {"printed page 2400 x 1800", 2400, 1800, 28, 40, 33},
+        // 4 x 3 to within half a unit of height (467 = 622 x 3 / 4 rounded):
+        // the fonts are FONT1 to FONT3, although 18 x 622 / 640 = 17.49.
+        {"near 4 x 3 622 x 467", 622, 467, 14, 21, 18},
         // Wide laptop client area: FONT1..3 are 26, 40, 33, but the line
         // spacing follows the height (716 / 480 = 1.49).
         {"wide 1366 x 716", 1366, 716, 21, 33, 27},
@@ -178,6 +181,19 @@ TEST_F(LayoutTest, DrawnFontHeightsFitTheNarrowerAxis) {
         EXPECT_LE(LAYOUT.font2_drawn, LAYOUT.FONT2) << c.name;
         EXPECT_LE(LAYOUT.font3_drawn, LAYOUT.FONT3) << c.name;
     }
+}
+
+// A printed page is 4 x 3 by the print job's own rounding of its height, so
+// its fonts are FONT1 to FONT3 even where one axis alone would round lower
+// (654 x 491: 22 x 491 / 480 = 22.50 but 22 x 654 / 640 = 22.48).
+TEST_F(LayoutTest, PrintedPageDrawsTheScaledFontHeights) {
+    scale_window(640, 480);
+    scale_for_page(654);
+    ASSERT_EQ(LAYOUT.RSY[1], 41); // the page was scaled as 654 x 491
+    EXPECT_EQ(LAYOUT.FONT2, 23);
+    EXPECT_EQ(LAYOUT.font1_drawn, LAYOUT.FONT1);
+    EXPECT_EQ(LAYOUT.font2_drawn, LAYOUT.FONT2);
+    EXPECT_EQ(LAYOUT.font3_drawn, LAYOUT.FONT3);
 }
 
 TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {

@@ -157,6 +157,35 @@ TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
     }
 }
 
+// A chart font no taller than the reference leaves the markers where the
+// support library puts them: "+" 3 left and 8 up, "." 10 up.
+TEST_F(Report1Test, MarkersKeepTheLibraryOffsetsInASmallerWindow) {
+    load_sample_and_scale(320, 240);
+    ASSERT_EQ(LAYOUT.font3_drawn, 9);
+    RecordingDC dc;
+    draw(dc);
+    const ProjectionResults& r = projection_results();
+    double peak = 0;
+    for (int j = 0; j < 30; ++j) {
+        peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
+    }
+    const Layout& l = LAYOUT;
+    const double scale = (l.YBOT30 - l.YTOP30) / peak;
+    const auto incomes = texts_equal(dc, "+");
+    const auto expenses = texts_equal(dc, ".");
+    ASSERT_EQ(incomes.size(), 30u);
+    ASSERT_EQ(expenses.size(), 30u);
+    for (int j = 0; j < 30; ++j) {
+        const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
+        const int iy = l.YBOT30 - static_cast<int>(std::lround(r.INSUM[j] * scale));
+        const int ey = l.YBOT30 - static_cast<int>(std::lround(r.EXSUM[j] * scale));
+        EXPECT_EQ(incomes[j].x, x - 3) << j;
+        EXPECT_EQ(incomes[j].y, iy - 8) << j;
+        EXPECT_EQ(expenses[j].x, x) << j;
+        EXPECT_EQ(expenses[j].y, ey - 10) << j;
+    }
+}
+
 TEST_F(Report1Test, YearAndAgeLabelsAndDividers) {
     load_sample_and_scale();
     RecordingDC dc;
