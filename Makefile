@@ -48,10 +48,10 @@ test-asan: deps
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h' '*.hpp' 2>/dev/null)
 
-format:
+format: deps
 	clang-format -i $(SOURCES)
 
-format-check:
+format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "format: clean"
 
 lint: configure
