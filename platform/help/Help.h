@@ -36,3 +36,5 @@ bool help_viewer_back();
 void help_viewer_search(const std::string& text);
 // Closes the viewer window.
 void help_viewer_close();
+// Presses Escape in the viewer window.
+void help_viewer_press_escape();

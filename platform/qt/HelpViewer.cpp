@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QUrl>
@@ -64,7 +66,12 @@ HelpViewer* HelpViewer::existing() {
 HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    resize(820, 580);
+    // A comfortable size, but never larger than the screen's free area.
+    QSize size(820, 580);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
 
     m_contents = new QPushButton(tr("&Contents"), this);
     m_back = new QPushButton(tr("&Back"), this);
@@ -167,8 +174,15 @@ void HelpViewer::handle(const HelpRequest& request) {
         }
     }
     show();
-    raise();
-    activateWindow();
+    UserApplication::bring_to_front(this);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool HelpViewer::show_topic(std::uint32_t number) {
@@ -430,5 +444,14 @@ void help_viewer_search(const std::string& text) {
 void help_viewer_close() {
     if (HelpViewer* viewer = HelpViewer::existing()) {
         viewer->close();
+    }
+}
+
+void help_viewer_press_escape() {
+    if (HelpViewer* viewer = HelpViewer::existing()) {
+        QWidget* target = viewer->focusWidget() != nullptr ? viewer->focusWidget() : viewer;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &key);
+        QApplication::processEvents();
     }
 }

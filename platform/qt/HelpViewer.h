@@ -40,6 +40,10 @@ public:
 
     HelpViewerState state() const;
 
+protected:
+    // Escape closes the viewer, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     enum class PageKind { Topic, UsingHelp, Problem };
     struct Page {

@@ -53,6 +53,13 @@ protected:
     }
 };
 
+TEST_F(HelpViewerTest, EscapeClosesTheViewer) {
+    request(HELP_INDEX);
+    ASSERT_TRUE(help_viewer_state().open);
+    help_viewer_press_escape();
+    EXPECT_FALSE(help_viewer_state().open);
+}
+
 TEST_F(HelpViewerTest, AContextRequestShowsThatTopic) {
     request(HELP_CONTEXT, 150);
     HelpViewerState state = help_viewer_state();
