@@ -180,3 +180,26 @@ TEST_F(AppPrintTest, MenuCommandsChosenWhileAPageIsSpooledDoNotReenterTheJob) {
     EXPECT_EQ(files_in(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
     EXPECT_FALSE(window->PI->busy());
 }
+
+TEST_F(AppPrintTest, TheMainWindowDoesNotCloseWhileAPageIsSpooled) {
+    load_sample_plan();
+    ASSERT_TRUE(ut::choose_menu_command(window->HWindow, CM_REPORT1));
+    ut::process_events();
+    bool asked = false;
+    bool could_close = true;
+    while_spooling([&] {
+        asked = true;
+        // File Exit and the window's own close both ask the close check.
+        could_close = window->CANCLOSE();
+    });
+    ASSERT_TRUE(ut::choose_menu_command(window->HWindow, CM_PRINT));
+    ut::process_events();
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(could_close);
+    EXPECT_EQ(m_script.beeps(), 1);
+    // Once the job is over the window may close again.
+    EXPECT_FALSE(window->PI->busy());
+    working_plan().ISDIRTY = false;
+    EXPECT_TRUE(window->CANCLOSE());
+    EXPECT_EQ(files_in(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
+}
