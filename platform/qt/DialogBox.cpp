@@ -240,6 +240,7 @@ void DialogBox::build(const DialogTemplate& dialog) {
             dynamic_cast<QWidget*>(c)->lower();
         }
     }
+    apply_tab_stops(dialog);
     // A label's mnemonic moves the focus to the next control that takes it.
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         auto* label = dynamic_cast<WindowStatic*>(m_controls[i]);
@@ -265,6 +266,33 @@ void DialogBox::build(const DialogTemplate& dialog) {
         }
     }
     name_fields();
+}
+
+void DialogBox::apply_tab_stops(const DialogTemplate& dialog) {
+    // Tab and Shift+Tab stop only at the controls marked TABSTOP; the others
+    // still take the focus when clicked. A template that marks none at all
+    // leaves every control that takes the focus a Tab stop.
+    bool any = std::any_of(dialog.controls.begin(), dialog.controls.end(),
+                           [](const ControlTemplate& c) { return c.tabstop; });
+    if (!any) {
+        return;
+    }
+    auto drop_tab = [](QWidget* w) {
+        if ((w->focusPolicy() & Qt::TabFocus) != 0) {
+            w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
+        }
+    };
+    for (std::size_t k = 0; k < m_controls.size(); ++k) {
+        if (dialog.controls[k].tabstop) {
+            continue;
+        }
+        auto* w = dynamic_cast<QWidget*>(m_controls[k]);
+        drop_tab(w);
+        // A combo box takes the focus through the widgets inside it.
+        for (QWidget* inner : w->findChildren<QWidget*>()) {
+            drop_tab(inner);
+        }
+    }
 }
 
 void DialogBox::name_fields() {

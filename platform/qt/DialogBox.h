@@ -49,6 +49,7 @@ protected:
 
 private:
     void build(const DialogTemplate& dialog);
+    void apply_tab_stops(const DialogTemplate& dialog);
     void name_fields();
     void send_command(int id);
 

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -144,6 +145,35 @@ bool click_button(HWND dialog, int id) {
         return false;
     }
     button->click();
+    return true;
+}
+
+bool click_control(HWND dialog, int id) {
+    QWidget* control = control_widget(dialog, id);
+    if (control == nullptr || !control->isEnabled() || !control->isVisible()) {
+        return false;
+    }
+    QPoint middle = control->rect().center();
+    QWidget* target = control->childAt(middle);
+    if (target == nullptr) {
+        target = control;
+    }
+    // The window system's press gives the focus as the policy allows; an
+    // event sent from here is not one, so the focus is given as it would be.
+    for (QWidget* w = target; w != nullptr; w = w == control ? nullptr : w->parentWidget()) {
+        if ((w->focusPolicy() & Qt::ClickFocus) != 0) {
+            w->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+    }
+    QPointF local = target->mapFrom(control, middle);
+    QPointF global = control->mapToGlobal(QPointF(middle));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
     return true;
 }
 

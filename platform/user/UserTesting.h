@@ -24,6 +24,10 @@ bool replace_text(HWND dialog, int id, std::string_view text);
 bool type_text_utf8(HWND dialog, int id, std::string_view utf8);
 // Clicks a button, radio button or check box; false when missing or disabled.
 bool click_button(HWND dialog, int id);
+// Presses and releases the left mouse button on the middle of a control (the
+// click takes the focus as the control's focus policy allows); false when
+// the dialog has no such control or it is disabled or hidden.
+bool click_control(HWND dialog, int id);
 // Chooses entry index of a combo box's list as a user would (by mouse).
 bool choose_combo_entry(HWND dialog, int id, int index);
 // Types into a combo box's edit part (replacing its text).

@@ -299,20 +299,43 @@ e2e_exit_clean() {
 # e2e_same_picture A B - answers whether two images are equal pixel for pixel.
 e2e_same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" = 0 ]; }
 
+# e2e_click_control DW DH X Y W H - clicks the middle of a control of the
+# active dialog, all in the dialog units of its template: the dialog's width
+# and height, then the control's place and size.
+e2e_click_control() {
+  local w width height
+  w="$(xdotool getactivewindow)"
+  width="$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^WIDTH=//p')"
+  height="$(xdotool getwindowgeometry --shell "$w" | sed -n 's/^HEIGHT=//p')"
+  if [ -z "$width" ] || [ -z "$height" ]; then
+    e2e_fail "no size for the active window"
+  fi
+  xdotool mousemove --window "$w" $((($3 * 2 + $5) * width / ($1 * 2))) \
+    $((($4 * 2 + $6) * height / ($2 * 2))) click 1
+  sleep 0.2
+}
+
 # --- The data-entry dialog ("Data Entry") ---------------------------------
 # Its fields are reached from the Income or Expense radio button (Alt+I or
-# Alt+E, which also makes the choice) with Shift+Tab: the tab order runs
-# 101 Incomes, 102 Expenses, 116 kind, 103 name, 104 year, 105 amount,
-# 106 change, 107 years, 118 record number, 119 last record, 108 Income,
-# 109 Expense.
-declare -A E2E_DE_BACK=([incomes]=10 [expenses]=9 [kind]=8 [name]=7 [year]=6 [amount]=5
-  [change]=4 [years]=3 [record]=2 [last]=1)
+# Alt+E, which also makes the choice) with Shift+Tab: the Tab stops run
+# 101 Incomes, 102 Expenses, 103 name, 104 year, 105 amount, 106 change,
+# 107 years, 108 Income (the group's Tab stop; Expense is none).
+declare -A E2E_DE_BACK=([incomes]=7 [expenses]=6 [name]=5 [year]=4 [amount]=3
+  [change]=2 [years]=1)
+# The read-only fields are no Tab stops: they are clicked (the dialog is
+# 282 by 192 units; the fields' place and size).
+declare -A E2E_DE_CLICK=([kind]="23 101 10 12" [record]="188 93 20 12" [last]="188 107 20 12")
 
 # e2e_de_field KIND FIELD - chooses Income or Expense (KIND i or e) and puts
 # the focus on the field.
 e2e_de_field() {
   e2e_wait_active "Data Entry"
   e2e_key "alt+$1"
+  if [ -n "${E2E_DE_CLICK[$2]:-}" ]; then
+    # shellcheck disable=SC2086
+    e2e_click_control 282 192 ${E2E_DE_CLICK[$2]}
+    return
+  fi
   # From the Expense button the way back passes the Income button first.
   local n steps=${E2E_DE_BACK[$2]}
   [ "$1" = e ] && steps=$((steps + 1))
@@ -331,11 +354,11 @@ e2e_de_read() {
 # dialog's cursor (a free slot) and confirms it with Yes. KIND is i or e.
 e2e_add_item() {
   local kind="$1" name="$2"
-  local combo=incomes caption="Income selections are ..." to_year=4
+  local combo=incomes caption="Income selections are ..." to_year=3
   if [ "$kind" = e ]; then
     combo=expenses
     caption="Expense selections are ..."
-    to_year=3
+    to_year=2
   fi
   e2e_de_field "$kind" "$combo"
   e2e_set_field "$name"

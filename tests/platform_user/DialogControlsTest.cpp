@@ -337,6 +337,109 @@ TEST_F(DialogControls, TabMovesThroughTheControlsInTemplateOrder) {
     EXPECT_EQ(ut::focused_control_id(dialog), ID_RADIO_A);
 }
 
+namespace {
+// A dialog of three edits (the middle one read-only), a radio group and a
+// push button; with marked, TABSTOP stands where a resource script puts it.
+DialogTemplate tab_stop_template(bool marked) {
+    DialogTemplate t;
+    t.name = "TABSTOPS";
+    t.width = 160;
+    t.height = 90;
+    t.class_name = "bordlg";
+    t.caption = "Tab Stops";
+    t.popup = t.has_caption = t.visible = true;
+    auto add = [&t, marked](ControlKind kind, int id, int y, bool tabstop, bool group) -> ControlTemplate& {
+        ControlTemplate c;
+        c.kind = kind;
+        c.id = id;
+        c.x = 60;
+        c.y = y;
+        c.width = 60;
+        c.height = 12;
+        c.tabstop = marked && tabstop;
+        c.group = group;
+        t.controls.push_back(c);
+        return t.controls.back();
+    };
+    add(ControlKind::Text, -1, 4, false, false).text = "First:";
+    add(ControlKind::Edit, 201, 4, true, true);
+    add(ControlKind::Edit, 202, 18, false, false).read_only = true;
+    add(ControlKind::Edit, 203, 32, true, false);
+    add(ControlKind::RadioButton, 204, 46, true, true).text = "One";
+    add(ControlKind::RadioButton, 205, 58, false, false).text = "Two";
+    add(ControlKind::PushButton, IDOK, 72, true, true).text = "OK";
+    return t;
+}
+
+class TabStops : public ::testing::Test {
+protected:
+    void open(bool marked) {
+        dialog = CreateDialogWindow(tab_stop_template(marked), nullptr, nullptr);
+        ASSERT_NE(dialog, nullptr);
+        ShowWindow(dialog, SW_SHOW);
+        ut::process_events();
+    }
+    void TearDown() override {
+        if (dialog != nullptr) {
+            DestroyWindow(dialog);
+        }
+        ut::process_events();
+    }
+    void focus(int id) {
+        SetFocus(GetDlgItem(dialog, id));
+        ut::process_events();
+        ASSERT_EQ(ut::focused_control_id(dialog), id);
+    }
+    // Where the focus goes after each of count Tab (or Shift+Tab) presses.
+    std::vector<int> tabs(int count, bool backwards = false) {
+        std::vector<int> seen;
+        for (int i = 0; i < count; ++i) {
+            ut::press_tab(dialog, backwards);
+            ut::process_events();
+            seen.push_back(ut::focused_control_id(dialog));
+        }
+        return seen;
+    }
+
+    HWND dialog = nullptr;
+};
+} // namespace
+
+TEST_F(TabStops, TabSkipsAReadOnlyEditWithoutTabstop) {
+    open(true);
+    focus(201);
+    EXPECT_EQ(tabs(1), std::vector<int>{203});
+    EXPECT_EQ(tabs(1, true), std::vector<int>{201});
+}
+
+TEST_F(TabStops, OnlyTheMarkedControlsAreTabStopsInTemplateOrder) {
+    open(true);
+    focus(201);
+    // The group's second radio button is no Tab stop; the order wraps round.
+    EXPECT_EQ(tabs(4), (std::vector<int>{203, 204, IDOK, 201}));
+    EXPECT_EQ(tabs(4, true), (std::vector<int>{IDOK, 204, 203, 201}));
+}
+
+TEST_F(TabStops, AControlWithoutTabstopStillTakesTheFocusWhenClicked) {
+    open(true);
+    focus(201);
+    ASSERT_TRUE(ut::click_control(dialog, 202));
+    ut::process_events();
+    EXPECT_EQ(ut::focused_control_id(dialog), 202);
+    // Tab goes on from there to the next Tab stop.
+    EXPECT_EQ(tabs(1), std::vector<int>{203});
+    ASSERT_TRUE(ut::click_control(dialog, 205));
+    ut::process_events();
+    EXPECT_EQ(ut::focused_control_id(dialog), 205);
+    EXPECT_EQ(tabs(1, true), std::vector<int>{204});
+}
+
+TEST_F(TabStops, ATemplateWithoutAnyTabstopKeepsEveryFocusableControl) {
+    open(false);
+    focus(201);
+    EXPECT_EQ(tabs(5), (std::vector<int>{202, 203, 204, 205, IDOK}));
+}
+
 TEST_F(DialogControls, AltMnemonicPressesTheButton) {
     SetFocus(GetDlgItem(dialog, ID_NAME));
     ut::process_events();

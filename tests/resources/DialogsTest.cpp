@@ -489,3 +489,39 @@ TEST_P(DialogResource, BuildsWithEveryControlAddressable) {
 }
 
 } // namespace
+
+namespace {
+
+// Tab reaches only the controls marked TABSTOP: every control a user types
+// into or presses carries it (of a radio group, the first button only), and
+// what only shows a result (read-only edits, static texts) does not.
+TEST_P(DialogResource, MarksEveryKeyboardControlAsATabStop) {
+    const DialogTemplate& dialog = program_dialog(GetParam().name);
+    bool in_radio_group = false;
+    for (const ControlTemplate& c : dialog.controls) {
+        SCOPED_TRACE("control " + std::to_string(c.id) + " at line " + std::to_string(c.line));
+        bool first_radio = c.kind == ControlKind::RadioButton && (c.group || !in_radio_group);
+        in_radio_group = c.kind == ControlKind::RadioButton;
+        bool wanted = false;
+        switch (c.kind) {
+        case ControlKind::Edit:
+            wanted = !c.read_only;
+            break;
+        case ControlKind::ComboBox:
+        case ControlKind::PushButton:
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+            wanted = true;
+            break;
+        case ControlKind::RadioButton:
+            wanted = first_radio;
+            break;
+        default:
+            wanted = false;
+            break;
+        }
+        EXPECT_EQ(c.tabstop, wanted);
+    }
+}
+
+} // namespace
