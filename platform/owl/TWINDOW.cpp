@@ -2,7 +2,7 @@
 #include "platform/owl/TWINDOW.h"
 
 #include "platform/resources/ResourceStore.h"
-#include "platform/user/FrameSpec.h"
+#include "platform/user/FrameAttributes.h"
 
 TWINDOW::TWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOWSOBJECT(parent) {
     Attr.Title = title == nullptr ? "" : title;
@@ -25,16 +25,16 @@ bool TWINDOW::CREATE() {
     }
     WNDCLASS window_class;
     GETWINDOWCLASS(window_class);
-    FrameSpec spec;
-    spec.caption = Attr.Title;
-    spec.style = Attr.Style;
-    spec.x = Attr.X;
-    spec.y = Attr.Y;
-    spec.width = Attr.W;
-    spec.height = Attr.H;
-    spec.icon = window_class.Icon;
-    spec.parent = Parent != nullptr ? Parent->HWindow : nullptr;
-    HWindow = CreateFrameWindow(spec, this);
+    FrameAttributes attributes;
+    attributes.caption = Attr.Title;
+    attributes.style = Attr.Style;
+    attributes.x = Attr.X;
+    attributes.y = Attr.Y;
+    attributes.width = Attr.W;
+    attributes.height = Attr.H;
+    attributes.icon = window_class.Icon;
+    attributes.parent = Parent != nullptr ? Parent->HWindow : nullptr;
+    HWindow = CreateFrameWindow(attributes, this);
     if (HWindow == nullptr) {
         return false;
     }

@@ -4,7 +4,7 @@
 #include "platform/qt/UserApplication.h"
 #include "platform/qt/WindowControl.h"
 #include "platform/qt/WindowFrame.h"
-#include "platform/user/FrameSpec.h"
+#include "platform/user/FrameAttributes.h"
 #include "platform/user/Prompter.h"
 #include "platform/user/User.h"
 #include "platform/user/Window.h"
@@ -68,9 +68,9 @@ void MessageBeep(UINT type) {
     Prompter::current().beep(type);
 }
 
-HWND CreateFrameWindow(const FrameSpec& spec, WindowClient* client) {
+HWND CreateFrameWindow(const FrameAttributes& attributes, WindowClient* client) {
     UserApplication::ensure();
-    return new WindowFrame(spec, client);
+    return new WindowFrame(attributes, client);
 }
 
 HWND CreateDialogWindow(const DialogTemplate& dialog, HWND parent, WindowClient* client) {

@@ -56,11 +56,11 @@ void WindowFrameClient::resizeEvent(QResizeEvent* event) {
     }
 }
 
-WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
-    : QMainWindow(dynamic_cast<QWidget*>(spec.parent)), m_client(client) {
-    setWindowTitle(ansi_to_qstring(spec.caption));
-    if (!spec.icon.empty()) {
-        if (auto icon = ResourceStore::instance().icon(spec.icon)) {
+WindowFrame::WindowFrame(const FrameAttributes& attributes, WindowClient* client)
+    : QMainWindow(dynamic_cast<QWidget*>(attributes.parent)), m_client(client) {
+    setWindowTitle(ansi_to_qstring(attributes.caption));
+    if (!attributes.icon.empty()) {
+        if (auto icon = ResourceStore::instance().icon(attributes.icon)) {
             const PixelImage& pixels = icon.value();
             QImage image(pixels.width, pixels.height, QImage::Format_ARGB32);
             for (int y = 0; y < pixels.height; ++y) {
@@ -77,7 +77,7 @@ WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
     grid->setSpacing(0);
     m_area = new WindowFrameClient(this, central);
     grid->addWidget(m_area, 0, 0);
-    if ((spec.style & WS_VSCROLL) != 0) {
+    if ((attributes.style & WS_VSCROLL) != 0) {
         m_vbar = new QScrollBar(Qt::Vertical, central);
         m_vbar->setRange(0, 0);
         grid->addWidget(m_vbar, 0, 1);
@@ -87,7 +87,7 @@ WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
             }
         });
     }
-    if ((spec.style & WS_HSCROLL) != 0) {
+    if ((attributes.style & WS_HSCROLL) != 0) {
         m_hbar = new QScrollBar(Qt::Horizontal, central);
         m_hbar->setRange(0, 0);
         grid->addWidget(m_hbar, 1, 0);
@@ -103,12 +103,12 @@ WindowFrame::WindowFrame(const FrameSpec& spec, WindowClient* client)
         QSize avail = screen->availableSize();
         size = QSize(avail.width() * 3 / 4, avail.height() * 3 / 4);
     }
-    if (spec.width != CW_USEDEFAULT && spec.height != CW_USEDEFAULT) {
-        size = QSize(spec.width, spec.height);
+    if (attributes.width != CW_USEDEFAULT && attributes.height != CW_USEDEFAULT) {
+        size = QSize(attributes.width, attributes.height);
     }
     resize(size);
-    if (spec.x != CW_USEDEFAULT && spec.y != CW_USEDEFAULT) {
-        move(spec.x, spec.y);
+    if (attributes.x != CW_USEDEFAULT && attributes.y != CW_USEDEFAULT) {
+        move(attributes.x, attributes.y);
     }
     frame_list().push_back(this);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/resources/MenuTemplate.h"
-#include "platform/user/FrameSpec.h"
+#include "platform/user/FrameAttributes.h"
 #include "platform/user/Window.h"
 
 #include <QMainWindow>
@@ -20,7 +20,7 @@ class WindowFrameClient;
 
 class WindowFrame : public QMainWindow, public Window {
 public:
-    WindowFrame(const FrameSpec& spec, WindowClient* client);
+    WindowFrame(const FrameAttributes& attributes, WindowClient* client);
     ~WindowFrame() override;
 
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;

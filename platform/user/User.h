@@ -85,7 +85,7 @@ using DWORD = std::uint32_t;
 class WindowClient;
 struct DialogTemplate;
 struct MenuTemplate;
-struct FrameSpec;
+struct FrameAttributes;
 
 // More window messages.
 constexpr UINT WM_CLOSE = 0x0010;
@@ -203,7 +203,7 @@ struct PAINTSTRUCT {
 
 // Windows and dialogs. The client receives the window's events until the
 // window is destroyed; the layer never owns it.
-HWND CreateFrameWindow(const FrameSpec& spec, WindowClient* client);
+HWND CreateFrameWindow(const FrameAttributes& attributes, WindowClient* client);
 HWND CreateDialogWindow(const DialogTemplate& dialog, HWND parent, WindowClient* client);
 // Shows a dialog modally and runs a nested loop until EndDialog; answers its result.
 int RunModalDialog(HWND dialog);

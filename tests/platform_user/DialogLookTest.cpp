@@ -5,7 +5,7 @@
 #include "platform/resources/DialogTemplate.h"
 #include "platform/resources/MenuTemplate.h"
 #include "platform/resources/ResourceStore.h"
-#include "platform/user/FrameSpec.h"
+#include "platform/user/FrameAttributes.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/user/WindowClient.h"
@@ -257,11 +257,11 @@ TEST(GrabWindow, WritesTheDialogAsItLooksToAPicture) {
 }
 
 TEST(GrabWindow, WritesAFrameWindowWithItsMenuBar) {
-    FrameSpec spec;
-    spec.caption = "Frame";
-    spec.width = 300;
-    spec.height = 200;
-    HWND frame = CreateFrameWindow(spec, nullptr);
+    FrameAttributes attributes;
+    attributes.caption = "Frame";
+    attributes.width = 300;
+    attributes.height = 200;
+    HWND frame = CreateFrameWindow(attributes, nullptr);
     ASSERT_NE(frame, nullptr);
     MenuTemplate menu;
     MenuItemTemplate file;

@@ -1,4 +1,4 @@
-// FrameSpec.h - what a top-level frame window is made from: caption, style
+// FrameAttributes.h - what a top-level frame window is made from: caption, style
 // (WS_HSCROLL and WS_VSCROLL give it scroll bars), position and size, and the
 // icon resource shown for it.
 #pragma once
@@ -9,7 +9,7 @@
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000u);
 
-struct FrameSpec {
+struct FrameAttributes {
     std::string caption; // Windows-1252
     DWORD style = WS_OVERLAPPEDWINDOW;
     int x = CW_USEDEFAULT;
