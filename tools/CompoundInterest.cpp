@@ -3,6 +3,7 @@
 
 #include "tools/NumberFormat.h"
 #include "tools/NumberReader.h"
+#include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"
 
@@ -84,9 +85,7 @@ CompoundInterestOutcome calculate_compound_interest(const CompoundInterestInput&
         // G = (1 + p) ^ payout years by repeated multiplication. p is at least
         // 10^-6 (the smallest rate five characters can hold), so G > 1 and
         // the divisor is positive.
-        ToolReal growth = 1.0L + p;
-        for (int k = 1; k <= payout_years - 1; ++k)
-            growth *= 1.0L + p;
+        const ToolReal growth = repeated_growth(p, payout_years);
         monthly = std::round(total / ((1.0L - 1.0L / growth) / p) / 12.0L);
     }
     // Written so that a result that is not a number fails the range test too.

@@ -3,6 +3,7 @@
 
 #include "tools/NumberFormat.h"
 #include "tools/NumberReader.h"
+#include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"
 
@@ -32,31 +33,13 @@ ToolOutcome calculate_future_value(const FutureValueInput& input) {
     ToolOutcome steps;
 
     const ToolReal payment = read_real(text_as_read(input.payment, kBufferAmount));
-    std::int16_t years = read_integer(text_as_read(input.years, kBufferCount));
-    std::int16_t m = read_integer(text_as_read(input.payments_per_year, kBufferCount));
-    ToolReal annual_rate = read_real(text_as_read(input.annual_rate, kBufferRate));
+    const PaymentTerms terms =
+        read_payment_terms(input.annual_rate, input.years, input.payments_per_year, steps);
+    const ToolReal i = terms.rate_per_payment();
 
-    if (annual_rate <= 0.0L || annual_rate >= 100.0L) {
-        steps.show("Must be > 0 and < 100", "Annual Interest Rate Error");
-        annual_rate = 1.0L;
-    }
-    if (years < 1 || years > 99) {
-        steps.show("Must be in range 1 - 99", "# of Years Error");
-        years = 1;
-    }
-    if (m < 1 || m > 365) {
-        steps.show("Must be in range 1 - 365", "# of Payments / Year Error");
-        m = 1;
-    }
-
-    const ToolReal i = annual_rate / 100.0L / m;
-    const long n = static_cast<long>(years) * m; // at most 99 * 365 = 36,135
-
-    // G = (1 + i) ^ N by repeated multiplication. The largest accepted inputs
-    // give about 10^43, well inside the range of ToolReal.
-    ToolReal growth = 1.0L + i;
-    for (long k = 1; k <= n - 1; ++k)
-        growth *= 1.0L + i;
+    // G = (1 + i) ^ N. The largest accepted inputs give about 10^43, well
+    // inside the range of ToolReal.
+    const ToolReal growth = repeated_growth(i, terms.payments());
     ToolReal value = (growth - 1.0L) / i * payment;
 
     // Written so that a result that is not a number fails the range test too.

@@ -3,6 +3,7 @@
 
 #include "tools/NumberFormat.h"
 #include "tools/NumberReader.h"
+#include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"
 
@@ -91,31 +92,13 @@ ToolOutcome calculate_loan(const LoanInput& input) {
     ToolOutcome steps;
 
     const ToolReal amount = read_real(text_as_read(input.amount, kBufferAmount));
-    std::int16_t years = read_integer(text_as_read(input.years, kBufferCount));
-    std::int16_t pays = read_integer(text_as_read(input.payments_per_year, kBufferCount));
-    ToolReal annual_rate = read_real(text_as_read(input.annual_rate, kBufferRate));
+    const PaymentTerms terms =
+        read_payment_terms(input.annual_rate, input.years, input.payments_per_year, steps);
+    const ToolReal i = terms.rate_per_payment();
+    const long n = terms.payments();
 
-    if (annual_rate <= 0.0L || annual_rate >= 100.0L) {
-        steps.show("Must be > 0 and < 100", "Annual Interest Rate Error");
-        annual_rate = 1.0L;
-    }
-    if (years < 1 || years > 99) {
-        steps.show("Must be in range 1 - 99", "# of Years Error");
-        years = 1;
-    }
-    if (pays < 1 || pays > 365) {
-        steps.show("Must be in range 1 - 365", "# of Payments / Year Error");
-        pays = 1;
-    }
-
-    const ToolReal i = annual_rate / 100.0L / pays;
-    const long n = static_cast<long>(years) * pays; // at most 99 * 365 = 36,135
-
-    // g = (1 + i) ^ N by repeated multiplication; at most about 10^43, which
-    // ToolReal holds.
-    ToolReal growth = 1.0L + i;
-    for (long k = 1; k <= n - 1; ++k)
-        growth *= 1.0L + i;
+    // g = (1 + i) ^ N; at most about 10^43, which ToolReal holds.
+    const ToolReal growth = repeated_growth(i, n);
 
     ToolReal factor = (1.0L - 1.0L / growth) / i;
     if (!(factor > 0.0L)) {
