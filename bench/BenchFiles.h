@@ -1,5 +1,5 @@
-// BenchFiles.h - a scratch folder and a full 100-item plan for the plan-file
-// benchmarks.
+// BenchFiles.h - a scratch folder and full 100-item plans for the
+// benchmarks: one in slot order, one whose names and years are shuffled.
 #pragma once
 
 #include "plan/WorkingPlan.h"
@@ -46,4 +46,22 @@ inline std::unique_ptr<WorkingPlan> hundred_item_plan() {
     set_name_text(plan->PWNAME, "Bench Person");
     plan->BIRTHYEAR = 1970;
     return plan;
+}
+
+// A full plan whose names, years and amounts are shuffled across the slots,
+// for the sort and the reports.
+inline void fill_shuffled_plan(WorkingPlan& plan) {
+    start_working_plan(plan, 2026);
+    set_name_text(plan.PWNAME, "Bench Earner");
+    plan.BIRTHYEAR = 1970;
+    for (int k = 1; k <= MAXFILESIZE; ++k) {
+        QRVREC& item = plan.DATALIST[static_cast<std::size_t>(k)];
+        set_name_text(item.ITEMNAME, "Item " + std::to_string((k * 37) % 101));
+        item.IN_EXCODE = static_cast<std::uint8_t>(k % 3 != 0);
+        item.STARTYEAR = static_cast<std::int16_t>(2026 + (k * 7) % 25);
+        item.NUMYEARS = static_cast<std::int16_t>(5 + (k * 11) % 40);
+        item.STARTAMT = Real6::from_double(100.0 + (k * 53) % 900);
+        item.PERCHG = Real6::from_double((k % 7) - 2.0);
+    }
+    plan.SESSIONCOUNT = MAXFILESIZE;
 }

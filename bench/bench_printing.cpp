@@ -2,6 +2,7 @@
 // plan to the PDF driver as a whole job (device context, STARTDOC, the page,
 // NEWFRAME with the spool written, ENDDOC with the file published), beside
 // a PDF writer drawing the same recorded page straight into memory.
+#include "BenchFiles.h"
 #include "BenchPair.h"
 
 #include "drivers/common/PageSpool.h"
@@ -27,25 +28,8 @@ namespace {
 
 std::filesystem::path g_folder;
 
-void fill_plan() {
-    WorkingPlan& plan = working_plan();
-    start_working_plan(plan, 2026);
-    set_name_text(plan.PWNAME, "Bench Earner");
-    plan.BIRTHYEAR = 1970;
-    for (int k = 1; k <= MAXFILESIZE; ++k) {
-        QRVREC& item = plan.DATALIST[k];
-        set_name_text(item.ITEMNAME, "Item " + std::to_string((k * 37) % 101));
-        item.IN_EXCODE = static_cast<std::uint8_t>(k % 3 != 0);
-        item.STARTYEAR = static_cast<std::int16_t>(2026 + (k * 7) % 25);
-        item.NUMYEARS = static_cast<std::int16_t>(5 + (k * 11) % 40);
-        item.STARTAMT = Real6::from_double(100.0 + (k * 53) % 900);
-        item.PERCHG = Real6::from_double((k % 7) - 2.0);
-    }
-    plan.SESSIONCOUNT = MAXFILESIZE;
-}
-
 void set_up(int view) {
-    fill_plan();
+    fill_shuffled_plan(working_plan());
     PainterHooks hooks;
     hooks.client_size = [](int& w, int& h) {
         w = 1024;

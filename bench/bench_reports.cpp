@@ -2,6 +2,7 @@
 // image at 640 x 480 and 1920 x 1080, beside painting the same recorded
 // operations straight onto an image with the backend's painter; and the sort of 100 items beside
 // copying them twice (the least any sort through SORTLIST costs).
+#include "BenchFiles.h"
 #include "BenchPair.h"
 
 #include "plan/WorkingPlan.h"
@@ -23,25 +24,8 @@ namespace {
 int g_width = 640;
 int g_height = 480;
 
-void fill_plan() {
-    WorkingPlan& plan = working_plan();
-    start_working_plan(plan, 2026);
-    set_name_text(plan.PWNAME, "Bench Earner");
-    plan.BIRTHYEAR = 1970;
-    for (int k = 1; k <= MAXFILESIZE; ++k) {
-        QRVREC& item = plan.DATALIST[k];
-        set_name_text(item.ITEMNAME, "Item " + std::to_string((k * 37) % 101));
-        item.IN_EXCODE = static_cast<std::uint8_t>(k % 3 != 0);
-        item.STARTYEAR = static_cast<std::int16_t>(2026 + (k * 7) % 25);
-        item.NUMYEARS = static_cast<std::int16_t>(5 + (k * 11) % 40);
-        item.STARTAMT = Real6::from_double(100.0 + (k * 53) % 900);
-        item.PERCHG = Real6::from_double((k % 7) - 2.0);
-    }
-    plan.SESSIONCOUNT = MAXFILESIZE;
-}
-
 void set_up(int width, int height, int view) {
-    fill_plan();
+    fill_shuffled_plan(working_plan());
     g_width = width;
     g_height = height;
     PainterHooks hooks;
@@ -88,7 +72,7 @@ void register_sort() {
     auto subject = [](benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
-            fill_plan();
+            fill_shuffled_plan(working_plan());
             state.ResumeTiming();
             SORT1();
             benchmark::DoNotOptimize(working_plan().DATALIST[1]);
@@ -97,7 +81,7 @@ void register_sort() {
     auto floor = [](benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
-            fill_plan();
+            fill_shuffled_plan(working_plan());
             state.ResumeTiming();
             WorkingPlan& plan = working_plan();
             for (int k = 1; k <= plan.SESSIONCOUNT; ++k) {
