@@ -14,6 +14,7 @@
 #include "platform/user/UserTesting.h"
 #include "printing/TPRINTERINFO.h"
 #include "printing/WINPRINT.h"
+#include "tests/support/CommandTools.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,16 @@
 
 namespace printing_test {
 
+using test_support::files_in;
+using test_support::program_driver_folder;
+using test_support::read_file;
+using test_support::run_command;
+
 inline std::string env(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
 
-// The program's drivers as built.
-inline std::string program_driver_folder() {
-    return env("QV_BIN_DIR") + "/drivers";
-}
 // The folder of the test's stub driver.
 inline std::string stub_driver_folder() {
     return env("QV_TEST_DRIVER_DIR");
@@ -53,50 +55,13 @@ inline const char* k_profile = "[windows]\n"
                                "PDF File=PDF,FILE:\n"
                                "Stub Printer=STUB,LPT1:\n";
 
-// The output of a command, or nothing when it could not run.
-inline bool run_command(const std::string& command, std::string& output) {
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return false;
-    }
-    char buffer[4096];
-    std::size_t n;
-    output.clear();
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, n);
-    }
-    return ::pclose(pipe) == 0;
-}
-
 inline bool have_pdftotext() {
-    std::string out;
-    return run_command("command -v pdftotext >/dev/null 2>&1 && echo yes", out) && out.find("yes") == 0;
+    return test_support::have_command("pdftotext");
 }
 
 // The text of a PDF file, as pdftotext reads it (layout kept).
 inline std::string pdf_text(const std::filesystem::path& file) {
-    std::string out;
-    if (!run_command("pdftotext -layout '" + file.string() + "' - 2>&1", out)) {
-        return "<pdftotext failed: " + out + ">";
-    }
-    return out;
-}
-
-inline std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Every file in a folder (hidden ones too), by name.
-inline std::vector<std::string> files_in(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return test_support::pdf_text(file, true);
 }
 
 class PrintingTest : public ::testing::Test {
