@@ -1,32 +1,18 @@
 // Layout.cpp - scaling the report and list layouts to a drawing area.
 #include "reports/Layout.h"
 
+#include "reports/DrawText.h"
 #include "reports/PainterHooks.h"
 
 #include <cmath>
-#include <limits>
 
 Layout LAYOUT;
 
 namespace {
 
-std::int16_t round_to_int16(double value) {
-    const double r = std::round(value); // halves away from zero
-    if (!(r == r)) {
-        return 0;
-    }
-    if (r > std::numeric_limits<std::int16_t>::max()) {
-        return std::numeric_limits<std::int16_t>::max();
-    }
-    if (r < std::numeric_limits<std::int16_t>::min()) {
-        return std::numeric_limits<std::int16_t>::min();
-    }
-    return static_cast<std::int16_t>(r);
-}
-
 std::int16_t font_height(double ref, int w, int h, int above, int becomes) {
     const double mean = (static_cast<double>(SCALEY(ref, h)) + static_cast<double>(SCALEX(ref, w))) / 2.0;
-    std::int16_t height = round_to_int16(mean);
+    std::int16_t height = round_half_away(mean);
     if (height > above) {
         height = static_cast<std::int16_t>(becomes);
     }
@@ -47,7 +33,7 @@ std::int16_t fitted_height(std::int16_t font, double ref, int w, int h) {
         return font;
     }
     const double scale = std::fmin(static_cast<double>(w) / 640.0, static_cast<double>(h) / 480.0);
-    const std::int16_t fit = round_to_int16(ref * scale);
+    const std::int16_t fit = round_half_away(ref * scale);
     return fit < font ? fit : font;
 }
 
@@ -62,11 +48,11 @@ void measure_client(int& width, int& height) {
 } // namespace
 
 std::int16_t SCALEX(double ref, double size) {
-    return round_to_int16(ref * size / 640.0);
+    return round_half_away(ref * size / 640.0);
 }
 
 std::int16_t SCALEY(double ref, double size) {
-    return round_to_int16(ref * size / 480.0);
+    return round_half_away(ref * size / 480.0);
 }
 
 void SCALEREPORTS(int w, int h) {

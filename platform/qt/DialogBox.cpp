@@ -1,6 +1,7 @@
 // DialogBox.cpp - dialogs built from templates.
 #include "platform/qt/DialogBox.h"
 
+#include "platform/gdi/FontFaces.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/qt/DialogFrameHints.h"
 #include "platform/qt/UserAnsi.h"
@@ -23,7 +24,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 
@@ -33,28 +33,12 @@ std::vector<DialogBox*>& dialog_list() {
     return list;
 }
 
-bool same_face(const std::string& a, const char* b) {
-    if (a.size() != std::char_traits<char>::length(b)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The dialog font: the classic dialog faces map to Liberation Sans, so the
-// dialogs look the same on every machine.
+// The dialog font: faces go through our face table (the classic dialog faces
+// become Liberation Sans), so the dialogs look the same on every machine.
 QFont dialog_font(const DialogTemplate& dialog) {
     const std::string& face = dialog.font_face;
-    QString family = QString::fromStdString(face);
-    if (face.empty() || same_face(face, "Helv") || same_face(face, "MS Sans Serif") ||
-        same_face(face, "System") || same_face(face, "MS Shell Dlg")) {
-        family = QStringLiteral("Liberation Sans");
-    }
+    const char* mapped = table_family_for_face(face);
+    const QString family = mapped != nullptr ? QString::fromUtf8(mapped) : QString::fromStdString(face);
     QFont font(family);
     int points = dialog.font_points > 0 ? dialog.font_points : 8;
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
