@@ -174,44 +174,38 @@ void WindowFrame::set_menu(const MenuTemplate& menu) {
             popup->setEnabled(!item.grayed);
             add_items(popup, item.items);
         } else if (item.kind == MenuItemKind::Command) {
-            QAction* action = bar->addAction(ansi_to_qstring(item.text));
-            action->setEnabled(!item.grayed);
-            action->setCheckable(item.checked);
-            action->setChecked(item.checked);
-            auto command = static_cast<UINT>(item.command);
-            connect(action, &QAction::triggered, this, [this, command] {
-                if (m_client != nullptr && Window::is_live(this)) {
-                    m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
-                }
-            });
-            m_actions.emplace(command, action);
+            bar->addAction(command_action(item, bar));
         }
     }
+}
+
+QAction* WindowFrame::command_action(const MenuItemTemplate& item, QWidget* owner) {
+    // Owned by its menu, so clearing the menu frees it.
+    auto* action = new QAction(ansi_to_qstring(item.text), owner);
+    action->setEnabled(!item.grayed);
+    action->setCheckable(item.checked);
+    action->setChecked(item.checked);
+    auto command = static_cast<UINT>(item.command);
+    connect(action, &QAction::triggered, this, [this, command] {
+        if (m_client != nullptr && Window::is_live(this)) {
+            m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
+        }
+    });
+    m_actions.emplace(command, action);
+    return action;
 }
 
 void WindowFrame::add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items) {
     for (const MenuItemTemplate& item : items) {
         if (item.kind == MenuItemKind::Separator) {
             menu->addSeparator();
-            continue;
-        }
-        if (item.kind == MenuItemKind::Popup) {
+        } else if (item.kind == MenuItemKind::Popup) {
             QMenu* sub = menu->addMenu(ansi_to_qstring(item.text));
             sub->setEnabled(!item.grayed);
             add_items(sub, item.items);
-            continue;
+        } else {
+            menu->addAction(command_action(item, menu));
         }
-        QAction* action = menu->addAction(ansi_to_qstring(item.text));
-        action->setEnabled(!item.grayed);
-        action->setCheckable(item.checked);
-        action->setChecked(item.checked);
-        auto command = static_cast<UINT>(item.command);
-        connect(action, &QAction::triggered, this, [this, command] {
-            if (m_client != nullptr && Window::is_live(this)) {
-                m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
-            }
-        });
-        m_actions.emplace(command, action);
     }
 }
 

@@ -51,6 +51,8 @@ protected:
 
 private:
     void add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items);
+    // A menu item's action, owned by its menu, sending its command number to the window.
+    QAction* command_action(const MenuItemTemplate& item, QWidget* owner);
 
     WindowClient* m_client;
     WindowFrameClient* m_area;
