@@ -56,7 +56,7 @@ format-check: deps
 
 lint: configure
 	run-clang-tidy -quiet -j $(JOBS) -p $(BUILD) \
-	  '$(CURDIR)/(platform|velkdll|commun1|plan|projection|reports|dataentry|tools|printing|drivers|app)/.*\.cpp'
+	  '$(CURDIR)/(platform|velkdll|commun1|plan|projection|reports|fieldtext|dataentry|tools|printing|drivers|app)/.*\.cpp'
 
 # Installs the program, its libraries, drivers, help, desktop entry, icon and
 # plan-file type under PREFIX (DESTDIR for staging).

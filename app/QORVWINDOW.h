@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/Commands.h"
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "plan/PlanFileResult.h"
 #include "plan/UiHooks.h"
 #include "platform/owl/TWINDOW.h"

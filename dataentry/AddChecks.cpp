@@ -2,9 +2,9 @@
 #include "dataentry/AddChecks.h"
 
 #include "dataentry/CursorRules.h"
-#include "dataentry/DIALOGREC.h"
 #include "dataentry/WsprintfText.h"
-#include "tools/NumberReader.h"
+#include "fieldtext/DIALOGREC.h"
+#include "fieldtext/NumberReader.h"
 
 #include <cmath>
 #include <cstdio>

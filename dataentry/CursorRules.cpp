@@ -1,7 +1,7 @@
 // CursorRules.cpp - cursor moves of the data-entry buttons and Find's match rule.
 #include "dataentry/CursorRules.h"
 
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberReader.h"
 
 #include <algorithm>
 

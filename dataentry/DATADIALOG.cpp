@@ -9,11 +9,11 @@
 #include "dataentry/DataEntryState.h"
 #include "dataentry/ItemNames.h"
 #include "dataentry/SlotTexts.h"
+#include "fieldtext/CompoundInterestState.h"
 #include "plan/DeleteMarker.h"
 #include "plan/WorkingPlan.h"
 #include "platform/owl/TINPUTDIALOG.h"
 #include "projection/ProjectionResults.h"
-#include "tools/CompoundInterestState.h"
 
 #include <cstring>
 #include <string>

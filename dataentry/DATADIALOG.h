@@ -5,7 +5,7 @@
 // stores it. Modeless; several can be open at once, sharing the cursor.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
 class DATADIALOG : public TDIALOG {

@@ -2,8 +2,8 @@
 // data-entry module where its help file is.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
 #include "dataentry/DataEntryState.h"
+#include "fieldtext/DIALOGREC.h"
 
 class DATADIALOG;
 class TWINDOWSOBJECT;

@@ -1,7 +1,7 @@
 // SlotTexts.cpp - the texts that show one slot in the data-entry dialog.
 #include "dataentry/SlotTexts.h"
 
-#include "tools/NumberFormat.h"
+#include "fieldtext/NumberFormat.h"
 
 #include <algorithm>
 #include <cstring>

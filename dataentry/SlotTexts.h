@@ -10,7 +10,7 @@
 // number that would read as a different, plausible value.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "plan/QRVREC.h"
 
 #include <cstddef>

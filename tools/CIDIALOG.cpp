@@ -3,9 +3,9 @@
 #include "tools/CIDIALOG.h"
 
 #include "commun1/COMMUN1.h"
+#include "fieldtext/CompoundInterestState.h"
 #include "plan/WorkingPlan.h"
 #include "tools/CompoundInterest.h"
-#include "tools/CompoundInterestState.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolDialogSteps.h"
 

@@ -4,7 +4,7 @@
 // the next Add of a data-entry dialog (compound_interest_state).
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
 class CIDIALOG : public TDIALOG {

@@ -1,8 +1,8 @@
 // CompoundInterest.cpp - the compound interest tool's calculation.
 #include "tools/CompoundInterest.h"
 
-#include "tools/NumberFormat.h"
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberFormat.h"
+#include "fieldtext/NumberReader.h"
 #include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"

@@ -3,7 +3,7 @@
 // the series, is worth at its end.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
 class FVDIALOG : public TDIALOG {

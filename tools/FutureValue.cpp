@@ -1,8 +1,8 @@
 // FutureValue.cpp - the future value tool's calculation.
 #include "tools/FutureValue.h"
 
-#include "tools/NumberFormat.h"
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberFormat.h"
+#include "fieldtext/NumberReader.h"
 #include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"

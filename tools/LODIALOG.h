@@ -4,7 +4,7 @@
 // average as a percentage of the payment.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
 class LODIALOG : public TDIALOG {

@@ -1,8 +1,8 @@
 // Loan.cpp - the loan tool's calculation.
 #include "tools/Loan.h"
 
-#include "tools/NumberFormat.h"
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberFormat.h"
+#include "fieldtext/NumberReader.h"
 #include "tools/PaymentTerms.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolReal.h"

@@ -3,7 +3,7 @@
 // built-in life table MTAB.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
 class MODIALOG : public TDIALOG {

@@ -1,8 +1,8 @@
 // Mortality.cpp - the mortality tool's calculation.
 #include "tools/Mortality.h"
 
-#include "tools/NumberFormat.h"
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberFormat.h"
+#include "fieldtext/NumberReader.h"
 #include "tools/ToolControls.h"
 
 #include <cstdint>

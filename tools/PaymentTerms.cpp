@@ -1,7 +1,7 @@
 // PaymentTerms.cpp - the shared reading and checks of the payment terms.
 #include "tools/PaymentTerms.h"
 
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberReader.h"
 #include "tools/ToolControls.h"
 
 PaymentTerms read_payment_terms(const std::string& annual_rate, const std::string& years,

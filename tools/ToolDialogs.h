@@ -4,7 +4,7 @@
 // window closes; several, also of one kind, can be open at once.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/DIALOGREC.h"
 
 class TDIALOG;
 class TWINDOWSOBJECT;

@@ -5,8 +5,8 @@
 // text to the character, and the commit with the cursor.
 #include "dataentry/AddChecks.h"
 
+#include "fieldtext/NumberReader.h"
 #include "plan/DeleteMarker.h"
-#include "tools/NumberReader.h"
 
 #include <gtest/gtest.h>
 

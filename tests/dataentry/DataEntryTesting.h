@@ -7,12 +7,12 @@
 #include "dataentry/DATADIALOG.h"
 #include "dataentry/DataEntry.h"
 #include "dataentry/DataEntryIds.h"
+#include "fieldtext/CompoundInterestState.h"
 #include "plan/WorkingPlan.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/user/ScriptedPrompter.h"
 #include "platform/user/UserTesting.h"
 #include "projection/ProjectionResults.h"
-#include "tools/CompoundInterestState.h"
 
 #include <gtest/gtest.h>
 

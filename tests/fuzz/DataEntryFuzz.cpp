@@ -9,8 +9,8 @@
 #include "FuzzCheck.h"
 
 #include "dataentry/AddChecks.h"
+#include "fieldtext/NumberReader.h"
 #include "plan/WorkingPlan.h"
-#include "tools/NumberReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // entirely a number reads as 0; a number read is finite and never -0.
 #include "FuzzCheck.h"
 
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberReader.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // CompoundInterestTest.cpp - the compound interest tool's worked examples,
 // its checks with their substitutes, and the hand-over state.
 #include "tools/CompoundInterest.h"
-#include "tools/CompoundInterestState.h"
+#include "fieldtext/CompoundInterestState.h"
 #include "tools/ToolControls.h"
 
 #include "ToolTestSupport.h"

@@ -4,7 +4,7 @@
 // monthly amount outliving the dialog.
 #include "ToolDialogTesting.h"
 
-#include "tools/CompoundInterestState.h"
+#include "fieldtext/CompoundInterestState.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolDialogs.h"
 

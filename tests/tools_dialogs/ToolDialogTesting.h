@@ -3,12 +3,12 @@
 // and helpers that read controls as a user sees them.
 #pragma once
 
-#include "dataentry/DIALOGREC.h"
+#include "fieldtext/CompoundInterestState.h"
+#include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TDIALOG.h"
 #include "platform/user/ScriptedPrompter.h"
 #include "platform/user/UserTesting.h"
-#include "tools/CompoundInterestState.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // NumberFormat.cpp - the result formats of the tool dialogs.
-#include "tools/NumberFormat.h"
+#include "fieldtext/NumberFormat.h"
 
 #include <cmath>
 #include <cstdint>

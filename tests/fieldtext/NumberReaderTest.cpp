@@ -1,6 +1,6 @@
 // NumberReaderTest.cpp - what the standard number reader accepts as entirely
 // a number, and what the GETTEXT cut leaves of a field text.
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberReader.h"
 
 #include <gtest/gtest.h>
 

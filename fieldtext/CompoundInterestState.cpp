@@ -1,5 +1,5 @@
 // CompoundInterestState.cpp - the program-wide values of the compound interest tool.
-#include "tools/CompoundInterestState.h"
+#include "fieldtext/CompoundInterestState.h"
 
 CompoundInterestState compound_interest_state;
 

@@ -1,6 +1,6 @@
 // NumberFormatTest.cpp - the result formats: rounding, alignment, and the
 // overflow mark shown instead of a cut number.
-#include "tools/NumberFormat.h"
+#include "fieldtext/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

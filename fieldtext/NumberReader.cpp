@@ -1,5 +1,5 @@
 // NumberReader.cpp - the standard reader for numbers typed into dialog fields.
-#include "tools/NumberReader.h"
+#include "fieldtext/NumberReader.h"
 
 #include <charconv>
 #include <string>
