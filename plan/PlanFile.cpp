@@ -23,6 +23,11 @@ std::string quoted(const std::string& path) {
     return "\"" + path + "\"";
 }
 
+// "1 byte", "69 bytes".
+std::string byte_count(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
+
 std::string reason(int error) {
     return std::strerror(error);
 }
@@ -149,7 +154,10 @@ bool is_header_sentinel(const Real6& perchg) {
 }
 
 PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks, FileLayer& files) {
-    const int fd = files.open_file(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    // Opened without waiting: a FIFO or a device would otherwise hold the
+    // open (and the window) until some other program wrote to it. Only a
+    // regular file is read, and reading one never waits.
+    const int fd = files.open_file(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
         return refuse(hooks, path, reason(errno));
     }
@@ -179,7 +187,7 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHook
     }
     if (data.size() % record_size != 0) {
         return refuse(hooks, path,
-                      "its size, " + std::to_string(data.size()) + " bytes, is not a whole number of " +
+                      "its size, " + byte_count(data.size()) + ", is not a whole number of " +
                           std::to_string(record_size) + "-byte plan records");
     }
 

@@ -5,8 +5,13 @@
 
 #include "plan/PosixFileLayer.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -140,11 +145,45 @@ TEST_F(PlanFileFailureTest, FileThatIsNotAWholeNumberOfRecordsIsRefused) {
     data.resize(33);
     write_bytes(path("short.qrv"), data);
     expect_refused(path("short.qrv"), "33 bytes");
+    // One byte is "1 byte".
+    write_bytes(path("one.qrv"), {0x41});
+    expect_refused(path("one.qrv"), "its size, 1 byte, is not a whole number of 34-byte plan records");
 }
 
 TEST_F(PlanFileFailureTest, FolderIsRefused) {
     std::filesystem::create_directory(path("folder.qrv"));
     expect_refused(path("folder.qrv"), "not a regular file");
+}
+
+// A file that is not a regular one is refused at once: a FIFO with no writer,
+// a link to one, a device. Should the reader wait in open(), the guard opens
+// the FIFO's writing end after a while so that the test ends, and fails.
+TEST_F(PlanFileFailureTest, FifoAndDevicesAreRefusedWithoutWaiting) {
+    const std::string fifo = path("pipe.qrv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink(fifo, path("link-to-pipe.qrv"));
+    const std::vector<std::string> files = {fifo, path("link-to-pipe.qrv"), "/dev/null", "/dev/zero"};
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::atomic<bool> done{false};
+        std::atomic<bool> unblocked{false};
+        std::thread guard([&] {
+            for (int tick = 0; tick < 200 && !done; ++tick) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (!done) {
+                unblocked = true;
+                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        });
+        expect_refused(file, "it is not a regular file");
+        done = true;
+        guard.join();
+        EXPECT_FALSE(unblocked) << "the reader waited in open() for a writer";
+    }
 }
 
 TEST_F(PlanFileFailureTest, FileWithMoreThanAHundredItemsIsRefused) {
