@@ -27,7 +27,14 @@ void set_color(HDC dc, std::int16_t color_code) {
 }
 
 void draw_int(HDC dc, int value, int x, int y) {
-    COMMUN1::DISPLAYINT(dc, to16(value), to16(x), to16(y));
+    // A value beyond 16 bits would come out as another number: it goes as the
+    // smallest one, whose text is wider than the field and so shows as its
+    // asterisks.
+    const bool fits = value >= std::numeric_limits<std::int16_t>::min() &&
+                      value <= std::numeric_limits<std::int16_t>::max();
+    COMMUN1::DISPLAYINT(dc,
+                        fits ? static_cast<std::int16_t>(value) : std::numeric_limits<std::int16_t>::min(),
+                        to16(x), to16(y));
 }
 
 void draw_real_int(HDC dc, double value, int x, int y) {

@@ -33,21 +33,38 @@ constexpr int INT_FIELD = 5;
 constexpr int REAL_INT_FIELD = 6;
 constexpr int REAL_FIELD = 5;
 
-// What a number field shows for a value it cannot write: a rounded value
-// beyond a signed 32-bit integer, an infinity or not a number. The field is
-// filled with asterisks.
+// What a number field shows for a value it cannot write: a whole part wider
+// than the field, a rounded value beyond a signed 32-bit integer, an infinity
+// or not a number. The field is filled with asterisks, so that no cut number
+// reads as another, smaller amount.
 constexpr char OVERFLOW_MARK = '*';
 
 // A number field: text right-aligned in width characters, padded on the left
-// with blanks; a longer text keeps its first width characters.
+// with blanks.
 struct Field {
     char text[8] = {};
     int length = 0;
 };
 
-Field make_field(const char* text, int width) {
+Field overflow_field(int width) {
     Field field;
+    std::memset(field.text, OVERFLOW_MARK, static_cast<std::size_t>(width));
+    field.length = width;
+    return field;
+}
+
+// The text of a number in a field of width characters. A text whose whole
+// part (sign and digits before the decimal point) does not fit shows as
+// asterisks; one that is too long only by its decimals keeps its first width
+// characters (123.46 shows as 123.4 in five).
+Field make_field(const char* text, int width) {
     const int length = static_cast<int>(std::strlen(text));
+    const char* point = std::strchr(text, '.');
+    const int whole = point != nullptr ? static_cast<int>(point - text) : length;
+    if (whole > width) {
+        return overflow_field(width);
+    }
+    Field field;
     if (length >= width) {
         std::memcpy(field.text, text, static_cast<std::size_t>(width));
     } else {
@@ -68,10 +85,7 @@ void draw_field(HDC dc, const Field& field, int x, int y) {
 Field real_int_field(double value) {
     const double rounded = std::round(value);
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) {
-        Field field;
-        std::memset(field.text, OVERFLOW_MARK, REAL_INT_FIELD);
-        field.length = REAL_INT_FIELD;
-        return field;
+        return overflow_field(REAL_INT_FIELD);
     }
     char text[16];
     std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<std::int32_t>(rounded)));
@@ -97,12 +111,9 @@ double round_cents_away(double value) {
 
 Field real_field(double value) {
     if (!std::isfinite(value)) {
-        Field field;
-        std::memset(field.text, OVERFLOW_MARK, REAL_FIELD);
-        field.length = REAL_FIELD;
-        return field;
+        return overflow_field(REAL_FIELD);
     }
-    char text[32];
+    char text[512];
     std::snprintf(text, sizeof text, "%.2f", round_cents_away(value));
     // A small negative value that rounds to zero shows as zero, unsigned.
     const char* shown = std::strcmp(text, "-0.00") == 0 ? text + 1 : text;

@@ -337,3 +337,37 @@ TEST_F(Report1Test, ShowsTheWholeSpanWhateverTheTenYearWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// Eleven items of 99,999 make a peak of 1,099,989: the scale labels above
+// 999,999 do not fit their six characters and show asterisks; those that fit
+// stay in ascending order.
+TEST_F(Report1Test, ScaleLabelsWiderThanTheirFieldShowAsterisks) {
+    std::vector<SampleItem> items;
+    for (int i = 0; i < 11; ++i) {
+        items.push_back({"Big", true, 99999, 2026, 30, 0});
+    }
+    load(items);
+    calculate();
+    scale_client(640, 480);
+    RecordingDC dc;
+    draw(dc);
+    long previous = -1;
+    int asterisks = 0;
+    for (int k = 0; k <= 6; ++k) {
+        const GdiRecord* label = find_text_at(dc, 65, 330 - 33 * k - 10);
+        ASSERT_NE(label, nullptr) << k;
+        if (label->text == "******") {
+            ++asterisks;
+            continue;
+        }
+        EXPECT_EQ(asterisks, 0) << "a number above asterisks at " << k;
+        const long value = std::stol(label->text);
+        EXPECT_GT(value, previous) << k;
+        previous = value;
+    }
+    EXPECT_GE(asterisks, 1);
+}
+
+} // namespace

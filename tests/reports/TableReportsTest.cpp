@@ -172,3 +172,30 @@ TEST_F(TableReportsTest, SecondDecadeWindow) {
 }
 
 } // namespace
+
+namespace {
+
+// Amounts that outgrow the six-character field of Report 3: an item of
+// 99,999 a month growing 999 % a year is 1,098,989 in its second year.
+TEST_F(TableReportsTest, AmountsWiderThanTheirFieldShowAsterisksNotTheirFirstDigits) {
+    load({{"Windfall", true, 99999, 2026, 10, 999}, {"Rent", false, 900, 2026, 10, 0}});
+    calculate();
+    scale_client(640, 480);
+    RecordingDC dc;
+    draw(dc, 3);
+    const int item_row = 120 + 16;
+    const int total_row = 145 + 16;
+    const int net_row = 190 + 16;
+    EXPECT_EQ(find_text_at(dc, 135, item_row)->text, " 99999");
+    EXPECT_EQ(find_text_at(dc, 135, total_row)->text, " 99999");
+    EXPECT_EQ(find_text_at(dc, 135, net_row)->text, " 99099");
+    for (int c = 1; c < 10; ++c) {
+        const int x = 135 + 49 * c;
+        SCOPED_TRACE(c);
+        EXPECT_EQ(find_text_at(dc, x, item_row)->text, "******");
+        EXPECT_EQ(find_text_at(dc, x, total_row)->text, "******");
+        EXPECT_EQ(find_text_at(dc, x, net_row)->text, "******");
+    }
+}
+
+} // namespace

@@ -61,10 +61,11 @@ TEST_F(Drawing, DisplayIntInFiveCharacters) {
     const IntCase cases[] = {
         {"four digits", 1995, " 1995"},
         {"negative", -32, "  -32"},
-        {"too long keeps the first five", -12345, "-1234"},
+        {"too wide shows asterisks", -12345, "*****"},
         {"zero", 0, "    0"},
         {"largest", 32767, "32767"},
-        {"smallest", -32768, "-3276"},
+        {"smallest", -32768, "*****"},
+        {"widest that fits", -9999, "-9999"},
         {"exactly five", 12345, "12345"},
     };
     for (const IntCase& c : cases) {
@@ -87,13 +88,16 @@ TEST_F(Drawing, DisplayRealIntRoundsHalvesAwayFromZeroInSixCharacters) {
         {"half up", 1234.5, "  1235"},
         {"negative half", -0.5, "    -1"},
         {"below half", 0.49, "     0"},
-        {"seven digits keep the first six", 1234567.0, "123456"},
+        {"seven digits show asterisks", 1234567.0, "******"},
+        {"a growing amount on Report 3", 1098989.0, "******"},
+        {"rounds up out of the field", 999999.5, "******"},
+        {"widest that fits", 999999.4, "999999"},
         {"2.5 away from zero", 2.5, "     3"},
         {"-2.5 away from zero", -2.5, "    -3"},
         {"small negative is zero", -0.4, "     0"},
         {"six characters negative", -99999.0, "-99999"},
-        {"largest 32-bit", 2147483647.0, "214748"},
-        {"smallest 32-bit", -2147483648.0, "-21474"},
+        {"largest 32-bit", 2147483647.0, "******"},
+        {"smallest 32-bit", -2147483648.0, "******"},
         {"beyond 32-bit", 2147483647.5, "******"},
         {"far beyond 32-bit", -1e300, "******"},
         {"infinite", INFINITE, "******"},
@@ -116,7 +120,13 @@ TEST_F(Drawing, DisplayRealWithTwoDecimalsInFiveCharacters) {
         {"below a half cent in binary", 2.675, " 2.67"},
         {"tiny negative shows zero", -0.001, " 0.00"},
         {"zero", 0.0, " 0.00"},
-        {"huge keeps its first five", 1e300, "10000"},
+        {"huge shows asterisks", 1e300, "*****"},
+        {"five whole digits drop the decimals", 12345.67, "12345"},
+        {"four whole digits keep the point", 1234.5, "1234."},
+        {"negative four digits drop the decimals", -1234.5, "-1234"},
+        {"six whole digits show asterisks", 123456.0, "*****"},
+        {"negative five digits show asterisks", -12345.0, "*****"},
+        {"rounds up out of the field", 99999.996, "*****"},
         {"infinite", -INFINITE, "*****"},
         {"not a number", NOT_A_NUMBER, "*****"},
     };
@@ -233,6 +243,7 @@ TEST_F(Drawing, HistogramGeometry) {
         {"height 0 wide", 44, 0, 0.0, 300, 300, below, 80, 310, "     0"},
         {"label shows the value, not the height", 40, 10, 98765.4, 290, 300, above, 100, 270, " 98765"},
         {"label beyond 32-bit", 40, 10, 1e12, 290, 300, above, 100, 270, "******"},
+        {"label wider than its field", 40, 10, 1100241.0, 290, 300, above, 100, 270, "******"},
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.label);
