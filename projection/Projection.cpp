@@ -11,6 +11,13 @@ ProjectionResults& projection_results() {
     return results;
 }
 
+double grow_one_year(double v, double g) {
+    const double grown = v * g + v;
+    // A yearly change below -100 % would turn the amount's sign, and an
+    // expense into an income: an amount that would fall below 0 is 0.
+    return grown < 0.0 ? 0.0 : grown;
+}
+
 namespace {
 
 // Fills row (already zero) with the item's monthly amounts; an item that
@@ -35,7 +42,7 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
         n = num_years - d;
         double v = std::fabs(item.STARTAMT.to_double());
         for (int r = 0; r < d; ++r) {
-            v = v * g + v;
+            v = grow_one_year(v, g);
         }
         row[0] = v;
         k = 0;
@@ -47,10 +54,11 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
     if (e < 0) {
         row[0] = 0.0;
     }
-    // B[i][j] = B[i][j - 1] * g + B[i][j - 1], the previous year kept at hand.
+    // B[i][j] = B[i][j - 1] * g + B[i][j - 1], never below 0, the previous
+    // year kept at hand.
     double v = row[static_cast<std::size_t>(k)];
     for (int j = k + 1; j <= e; ++j) {
-        v = v * g + v;
+        v = grow_one_year(v, g);
         row[static_cast<std::size_t>(j)] = v;
     }
 }

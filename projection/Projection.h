@@ -10,3 +10,8 @@
 // repaints. With no slots in use it only greys the plan commands (DISABLEALL)
 // and leaves every result, RECAL included, as it was.
 void CALCULATE(ProjectionResults& results, const WorkingPlan& plan, const UiHooks& hooks);
+
+// One year's growth of a monthly amount at the yearly change g (PERCHG / 100):
+// v * g + v in that order, and 0 where that would be below 0, so that no
+// change below -100 % turns an amount's sign.
+[[nodiscard]] double grow_one_year(double v, double g);

@@ -79,3 +79,34 @@ TEST_F(AppTest, OpeningAnotherDataEntryDialogKeepsAPendingRecalculation) {
     EXPECT_TRUE(projection_results().RECAL);
     EXPECT_TRUE(paint_shows(*window, "Gifts"));
 }
+
+TEST_F(AppTest, AnExpenseShrinkingFasterThanItIsNeverBecomesAnIncome) {
+    // An expense of 1,000 a month changing by -200 % a year, entered as a user
+    // enters it: the projection would make it -1,000, 1,000, -1,000 in the
+    // following years, an income every other year. From the second year on
+    // it is 0.
+    ASSERT_TRUE(choose(CM_DATA));
+    HWND d = user_testing::open_dialogs().back();
+    ASSERT_TRUE(user_testing::click_button(d, ID_RB2));
+    ASSERT_TRUE(choose_entry(d, ID_DROPDOWNE, "Rent"));
+    ASSERT_TRUE(user_testing::replace_text(d, ID_EFFECTYEAR, std::to_string(TEST_YEAR)));
+    ASSERT_TRUE(user_testing::replace_text(d, ID_STARTAMT, "1000"));
+    ASSERT_TRUE(user_testing::replace_text(d, ID_ANNUALCHG, "-200"));
+    ASSERT_TRUE(user_testing::replace_text(d, ID_NOYREFFECT, "10"));
+    prompter.answer_message_box(IDYES);
+    ASSERT_TRUE(user_testing::click_button(d, IDOK));
+    ASSERT_EQ(working_plan().SESSIONCOUNT, 1);
+    ASSERT_EQ(working_plan().DATALIST[1].IN_EXCODE, 0);
+
+    paint_shows(*window, "Rent"); // the first paint projects the plan and enables the reports
+    ASSERT_TRUE(choose(CM_REPORT4));
+    EXPECT_TRUE(paint_shows(*window, "Rent"));
+    const ProjectionResults& r = projection_results();
+    EXPECT_EQ(r.EXSUM[0], 1000.0);
+    for (std::size_t j = 1; j < span_years; ++j) {
+        EXPECT_EQ(r.B[1][j], 0.0) << j;
+        EXPECT_EQ(r.EXSUM[j], 0.0) << j;
+        EXPECT_EQ(r.INSUM[j], 0.0) << j;
+        EXPECT_EQ(r.DIFF[j], 0.0) << j;
+    }
+}
