@@ -7,6 +7,7 @@
 #include "reports/PainterHooks.h"
 #include "reports/ViewState.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::int16_t SORTCODE = 0;
@@ -86,6 +87,10 @@ void SORTING() {
         plan.DATALIST[k] = plan.SORTLIST[k];
     }
     SETARRAY(plan, plan.SESSIONCOUNT + 1);
+    // The items closed up: a data-entry cursor beyond them would put the next
+    // item past the first free slot and make template items of the slots
+    // between. It goes to the first free slot at the furthest.
+    plan.CURRECORD = clamp_cursor(std::min<int>(plan.CURRECORD, plan.SESSIONCOUNT + 1));
     plan.ISDIRTY = true;
     if (const auto& calculate = painter_hooks().calculate) {
         calculate();

@@ -160,8 +160,25 @@ TEST_F(SortingTest, AllDeletedLeavesAnEmptyPlan) {
     SORT();
     EXPECT_EQ(working_plan().SESSIONCOUNT, 0);
     EXPECT_EQ(name_text(working_plan().DATALIST[1].ITEMNAME), " ");
-    EXPECT_EQ(working_plan().CURRECORD, 3); // the cursor is not moved
+    EXPECT_EQ(working_plan().CURRECORD, 1); // the first free slot
     EXPECT_EQ(m_calculations, 1);
+}
+
+TEST_F(SortingTest, TheCursorStaysOnAnItemOrMovesToTheFirstFreeSlot) {
+    const struct {
+        int cursor;
+        int after;
+    } cases[] = {{1, 1}, {3, 3}, {4, 4}, {5, 4}, {6, 4}, {99, 4}, {100, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cursor);
+        load({{"a", true}, {"b", false}, {"c", true}, {"d", false}, {"e", true}});
+        mark_deleted(working_plan().DATALIST[2]);
+        mark_deleted(working_plan().DATALIST[4]);
+        working_plan().CURRECORD = static_cast<std::int16_t>(c.cursor);
+        SORT();
+        ASSERT_EQ(working_plan().SESSIONCOUNT, 3);
+        EXPECT_EQ(working_plan().CURRECORD, c.after);
+    }
 }
 
 TEST_F(SortingTest, ExchangeSwapsEveryFieldThroughTheBuffer) {
