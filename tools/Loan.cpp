@@ -27,8 +27,9 @@ constexpr int kResultLimit = 6;
 // payment. To know whether the totals can be trusted the schedule also runs
 // in a type of far greater precision (113-bit fraction against 64). Their
 // rounding errors differ by a factor of about 2^49, so where the two agree
-// to a tenth of a cent both are right to the cent; where they disagree the
-// growth has swamped the precise run's as well (growth near 10^40).
+// to a tenth of a cent both are right to the cent. Where they disagree the
+// growth has swamped at least the shorter run, and the results come from the
+// sums the schedule adds up to in exact arithmetic (exact_schedule).
 __extension__ typedef __float128 CheckReal;
 constexpr ToolReal kScheduleTolerance = 0.0005L;
 
@@ -77,6 +78,46 @@ bool agree(const Schedule<ToolReal>& schedule, const Schedule<CheckReal>& check)
            agree(schedule.total_paid, check.total_paid) && agree(schedule.last_payment, check.last_payment);
 }
 
+CheckReal check_growth(CheckReal rate, long count) {
+    CheckReal growth = 1;
+    for (long k = 1; k <= count; ++k) {
+        growth *= 1 + rate;
+    }
+    return growth;
+}
+
+// The schedule in exact arithmetic, from the sums it comes to rather than
+// payment by payment, so that no rounding error is carried forward: the
+// principal repaid adds up to the amount, since the last payment clears the
+// balance, so the total interest is the total paid less the amount. With the
+// level payment amount / F every payment, the last included, is that payment;
+// with a substitute payment p the balance before the last payment is
+// amount * g' - p * (g' - 1) / i, g' = (1 + i) ^ (N - 1), and the last payment
+// is that balance with one period's interest. Neither form subtracts nearly
+// equal large numbers where it is used: the level payment needs no
+// subtraction beyond 1 - 1/g, and a substitute payment is far from the level
+// payment, so the balance it leaves is not a small difference of large terms.
+Schedule<CheckReal> exact_schedule(CheckReal amount, CheckReal i, long n, bool level_payment,
+                                   CheckReal payment) {
+    Schedule<CheckReal> schedule;
+    if (level_payment) {
+        const CheckReal growth = check_growth(i, n);
+        schedule.last_payment = amount * i / (1 - 1 / growth);
+        schedule.total_paid = schedule.last_payment * static_cast<CheckReal>(n);
+    } else {
+        const CheckReal growth = check_growth(i, n - 1);
+        const CheckReal balance = amount * growth - payment * (growth - 1) / i;
+        schedule.last_payment = balance * (1 + i);
+        schedule.total_paid = payment * static_cast<CheckReal>(n - 1) + schedule.last_payment;
+    }
+    schedule.total_interest = schedule.total_paid - amount;
+    return schedule;
+}
+
+bool finite(CheckReal value) {
+    return value == value && value - value == 0;
+}
+
 } // namespace
 
 ToolOutcome loan_setup() {
@@ -100,28 +141,42 @@ ToolOutcome calculate_loan(const LoanInput& input) {
     // g = (1 + i) ^ N; at most about 10^43, which ToolReal holds.
     const ToolReal growth = repeated_growth(i, n);
 
+    bool level_payment = true;
     ToolReal factor = (1.0L - 1.0L / growth) / i;
     if (!(factor > 0.0L)) {
         steps.show("Cannot do this set of parameters", "Calculation Error");
         factor = 1.0L;
+        level_payment = false;
     }
 
     ToolReal payment = amount / factor;
     if (!(payment >= 0.0L && payment < kPaymentLimit)) {
         steps.show("Your Payment exceeds $99,999 or is < $0", "Calculation Range Error");
         payment = 1.0L;
+        level_payment = false;
     }
     const std::string payment_text = result_text(payment);
 
-    const Schedule<ToolReal> schedule = run_schedule(amount, i, n, payment);
+    Schedule<ToolReal> schedule = run_schedule(amount, i, n, payment);
     const Schedule<CheckReal> check = run_schedule(static_cast<CheckReal>(amount), static_cast<CheckReal>(i),
                                                    n, static_cast<CheckReal>(payment));
-    const bool unreliable = !agree(schedule, check);
+    bool reliable = agree(schedule, check);
+    if (!reliable) {
+        // The growth has swamped both runs; the sums of the schedule give its
+        // exact result.
+        const Schedule<CheckReal> exact =
+            exact_schedule(static_cast<CheckReal>(amount), static_cast<CheckReal>(i), n, level_payment,
+                           static_cast<CheckReal>(payment));
+        reliable = finite(exact.total_interest) && finite(exact.total_paid) && finite(exact.last_payment);
+        schedule.total_interest = static_cast<ToolReal>(exact.total_interest);
+        schedule.total_paid = static_cast<ToolReal>(exact.total_paid);
+        schedule.last_payment = static_cast<ToolReal>(exact.last_payment);
+    }
     ToolReal total_interest = schedule.total_interest;
     ToolReal total_paid = schedule.total_paid;
     payment = schedule.last_payment;
 
-    if (!within_limits(total_interest) || !within_limits(total_paid) || unreliable) {
+    if (!within_limits(total_interest) || !within_limits(total_paid) || !reliable) {
         steps.show("Calculation exceeds limits of program", "Calculation Range Error");
         total_interest = 0.0L;
         total_paid = 0.0L;

@@ -91,12 +91,12 @@ const LoanRow kRows[] = {
      {kRange},
      {"82499.92", "  0.00", "  0.00", "  0.00", "  0.00"}},
     // Growth near 10^41: the rounding of the schedule's steps, grown by the
-    // interest still to come, would swamp the last payment, so no total can be
-    // trusted (run naively it shows 9900900.99 paid where 9800901.99 is right).
+    // interest still to come, would swamp the last payment (run naively it
+    // shows 9900900.99 paid); the exact totals fit and are shown.
     {"growth_beyond_reach_of_the_schedule",
      {"99999", "99", "12", "99"},
-     {kRange},
-     {"8249.92", "  0.00", "  0.00", "  0.00", "  0.00"}},
+     {},
+     {"8249.92", "9700902.99", "9800901.99", "8165.74", " 98.98"}},
     {"highest_growth",
      {"999999", "99", "365", "99.99"},
      {kRange},

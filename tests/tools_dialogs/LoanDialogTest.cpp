@@ -78,3 +78,36 @@ TEST_F(LoanDialog, APaymentAtTheLimitIsReportedAndReplacedByOne) {
     EXPECT_EQ(prompter.last().text, "Your Payment exceeds $99,999 or is < $0");
     EXPECT_EQ(control_text(d, ID_LOMOPAY), "  1.00");
 }
+
+// Long terms at high rates: a step-by-step schedule loses its last payment
+// to rounding errors grown by (1 + i)^N, yet the exact results fit the fields.
+struct LongTerm {
+    const char* amount;
+    const char* years;
+    Results results;
+};
+
+TEST_F(LoanDialog, LongTermsAtHighRatesShowTheirExactResults) {
+    const LongTerm cases[] = {
+        {"10000", "30", {" 27.12", "287000.00", "297000.00", " 26.21", " 96.63"}},
+        {"1000", "99", {"  2.71", "97010.00", "98010.00", "  2.68", " 98.98"}},
+    };
+    for (const LongTerm& c : cases) {
+        type_inputs(c.amount, c.years, "365", "99");
+        ut::click_button(d, ID_LOCALCULATE);
+        EXPECT_EQ(results(), c.results) << c.amount;
+    }
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+TEST_F(LoanDialog, TotalsBeyondTheFieldsStillGiveTheLimitMessage) {
+    // 999,999 over 99 years in daily payments at 99 %: a total paid of about
+    // 98 million, which no field holds.
+    type_inputs("999999", "99", "365", "99");
+    expect_boxes(1);
+    ut::click_button(d, ID_LOCALCULATE);
+    EXPECT_EQ(box_captions(prompter), std::vector<std::string>{"Calculation Range Error"});
+    EXPECT_EQ(prompter.last().text, "Calculation exceeds limits of program");
+    EXPECT_EQ(control_text(d, ID_LOTOTINT), "  0.00");
+    EXPECT_EQ(control_text(d, ID_LOTOTPAY), "  0.00");
+}
