@@ -518,3 +518,19 @@ TEST_F(DataEntryDialogs, TwoDialogsShareTheCursorEachShowingItsOwnLastUpdate) {
     EXPECT_FALSE(IsWindow(a));
     EXPECT_TRUE(IsWindow(b));
 }
+
+TEST_F(DataEntryDialogs, EnterInAFieldIsAdd) {
+    HWND d = open();
+    ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Gifts"));
+    ut::replace_text(d, ID_STARTAMT, "250");
+    ut::process_events();
+    SetFocus(GetDlgItem(d, ID_STARTAMT));
+    ASSERT_EQ(ut::focused_control_id(d), ID_STARTAMT);
+    prompter.answer_message_box(IDYES);
+    ut::press_enter(d);
+    ut::process_events();
+    EXPECT_EQ(prompter.last().caption, "Income selections are ...");
+    EXPECT_EQ(name_text(working_plan().DATALIST[1].ITEMNAME), "Gifts");
+    EXPECT_EQ(working_plan().DATALIST[1].STARTAMT.to_double(), 250.0);
+    EXPECT_TRUE(IsWindow(d));
+}

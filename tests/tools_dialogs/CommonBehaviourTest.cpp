@@ -125,6 +125,56 @@ TEST_P(ToolClose, EndsTheDialogAndFreesItWithoutAsking) {
 INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolClose, ::testing::ValuesIn(kClose),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
+namespace {
+
+struct EnterRow {
+    const char* name;
+    Opener open;
+    int field;         // an input field the user types into
+    const char* typed; // what is typed there
+    int result;        // the field the calculation writes
+    const char* shown; // what it shows then
+};
+
+void PrintTo(const EnterRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const EnterRow kEnter[] = {
+    {"CompoundInterest", open_compound_interest, ID_CIYEARS, "2", ID_CITOTAL, "   11025"},
+    {"FutureValue", open_future_value, ID_FVPAYMENT, "200", ID_FVVALUE, "   31056"},
+    {"Loan", open_loan, ID_LOAMT, "5000", ID_LOMOPAY, "101.38"},
+    {"Mortality", open_mortality, ID_ALIVE2, "55", ID_PROBABILITY, "100.00"}, // from 55 to 55
+};
+
+class ToolEnter : public ToolDialogTest, public ::testing::WithParamInterface<EnterRow> {};
+
+} // namespace
+
+TEST_P(ToolEnter, EnterInAnInputFieldCalculatesAndEscapeCloses) {
+    const EnterRow& row = GetParam();
+    TDIALOG* dialog = row.open(nullptr, &record);
+    ASSERT_NE(dialog, nullptr);
+    HWND d = dialog->HWindow;
+    ut::process_events();
+    SetFocus(GetDlgItem(d, row.field));
+    ASSERT_EQ(ut::focused_control_id(d), row.field);
+    ut::replace_text(d, row.field, row.typed);
+    ut::press_enter(d);
+    ut::process_events();
+    ASSERT_TRUE(IsWindow(d)); // the inputs are still there
+    EXPECT_EQ(control_text(d, row.field), row.typed);
+    EXPECT_EQ(control_text(d, row.result), row.shown);
+
+    ut::press_escape(d);
+    ut::process_events();
+    EXPECT_FALSE(IsWindow(d));
+    EXPECT_TRUE(prompter.shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolEnter, ::testing::ValuesIn(kEnter),
+                         [](const auto& row_info) { return std::string(row_info.param.name); });
+
 TEST_F(ToolDialogTest, SeveralToolDialogsWorkSideBySideUnderTheMainWindow) {
     auto* main_window = new TWINDOW(nullptr, "Qorvane");
     ASSERT_NE(app.MAKEWINDOW(main_window), nullptr);
