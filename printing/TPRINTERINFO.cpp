@@ -8,7 +8,7 @@
 
 namespace {
 constexpr int ID_COMBOBOX = 101;
-constexpr std::size_t SELECT_TEXT_LENGTH = 80;
+constexpr std::size_t SELECT_TEXT_LENGTH = sizeof(TCOMBOXFERREC{}.SELECTION);
 constexpr const char* CAPTION_CONFIGURE = "Configure Printer";
 } // namespace
 

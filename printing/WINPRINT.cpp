@@ -42,16 +42,47 @@ void ADDPRINTERNAMES(TSTRCOLLECTION& printer_types, const char* names, int count
     }
 }
 
+namespace {
+// The profile answers as much as the buffer holds; these read again into a
+// buffer twice as large until the whole answer fits, so that no printer name
+// is ever cut and none drops off the end of a long list.
+constexpr std::size_t FIRST_BUFFER = 1024;
+
+std::vector<char> read_key_names(const char* section, int& count) {
+    std::vector<char> buffer(FIRST_BUFFER, '\0');
+    for (;;) {
+        count = GetProfileString(section, nullptr, ",,", buffer.data(), static_cast<int>(buffer.size()));
+        // A list that did not fit answers the buffer size less 2.
+        if (count < static_cast<int>(buffer.size()) - 2 || buffer.size() >= (1u << 26)) {
+            return buffer;
+        }
+        buffer.assign(buffer.size() * 2, '\0');
+    }
+}
+
+std::vector<char> read_value(const char* section, const char* key, const char* default_text) {
+    std::vector<char> buffer(FIRST_BUFFER, '\0');
+    for (;;) {
+        int count =
+            GetProfileString(section, key, default_text, buffer.data(), static_cast<int>(buffer.size()));
+        // A value that did not fit fills the buffer up to its terminator.
+        if (count < static_cast<int>(buffer.size()) - 1 || buffer.size() >= (1u << 26)) {
+            return buffer;
+        }
+        buffer.assign(buffer.size() * 2, '\0');
+    }
+}
+} // namespace
+
 void GETPRINTERTYPES(PSTRCOLLECTION& printer_types) {
     printer_types = new TSTRCOLLECTION;
-    std::vector<char> buffer(1024, '\0');
-    int count = GetProfileString("devices", nullptr, ",,", buffer.data(), static_cast<int>(buffer.size()));
+    int count = 0;
+    std::vector<char> buffer = read_key_names("devices", count);
     ADDPRINTERNAMES(*printer_types, buffer.data(), count);
 }
 
 void GETCURRENTPRINTER(std::string& driver, std::string& printer_type, std::string& port) {
-    std::vector<char> buffer(80, '\0');
-    GetProfileString("windows", "device", ",,", buffer.data(), static_cast<int>(buffer.size()));
+    std::vector<char> buffer = read_value("windows", "device", ",,");
     char* cursor = buffer.data();
     printer_type = GETITEM(cursor);
     driver = GETITEM(cursor);
@@ -59,8 +90,7 @@ void GETCURRENTPRINTER(std::string& driver, std::string& printer_type, std::stri
 }
 
 void GETPRINTER(const char* printer_type, std::string& driver, std::string& port) {
-    std::vector<char> buffer(80, '\0');
-    GetProfileString("devices", printer_type, ",", buffer.data(), static_cast<int>(buffer.size()));
+    std::vector<char> buffer = read_value("devices", printer_type, ",");
     char* cursor = buffer.data();
     driver = GETITEM(cursor);
     port = GETITEM(cursor);

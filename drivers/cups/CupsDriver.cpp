@@ -5,6 +5,7 @@
 #include "drivers/common/PaperSetup.h"
 #include "drivers/cups/CupsJob.h"
 #include "platform/print/DriverEntries.h"
+#include "platform/print/SystemPrinters.h"
 #include "platform/qt/GdiApplication.h"
 #include "platform/user/Prompter.h"
 
@@ -78,7 +79,7 @@ int show_properties(const std::string& queue) {
 extern "C" {
 
 int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* port) {
-    std::string queue = device != nullptr ? device : "";
+    std::string queue = QueueOfPrinter(device, port);
     PrinterSetupRequest request;
     request.owner = owner;
     request.driver = k_driver;
@@ -90,18 +91,21 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
 
 int ExtDeviceMode(HWND owner, HMODULE driver, DEVMODE* out, const char* device, const char* port,
                   const DEVMODE* in, const char* /*profile*/, UINT mode) {
-    if (mode != 0 && (device == nullptr || !queue_exists(device))) {
+    const std::string queue = QueueOfPrinter(device, port);
+    if (mode != 0 && (device == nullptr || !queue_exists(queue.c_str()))) {
         return -1;
     }
-    return ext_device_mode(k_driver, owner, driver, out, device, port, in, mode, &DeviceMode,
-                           mode != 0 ? queue_paper(device) : std::string());
+    // The settings are kept by queue.
+    return ext_device_mode(k_driver, owner, driver, out, device != nullptr ? queue.c_str() : nullptr, port,
+                           in, mode, &DeviceMode, mode != 0 ? queue_paper(queue.c_str()) : std::string());
 }
 
-PrinterDriverJob* OpenJob(const char* device, const char* /*port*/) {
-    if (device == nullptr || *device == '\0' || !queue_exists(device)) {
+PrinterDriverJob* OpenJob(const char* device, const char* port) {
+    const std::string queue = QueueOfPrinter(device, port);
+    if (queue.empty() || !queue_exists(queue.c_str())) {
         return nullptr;
     }
-    return new CupsJob(device, PaperSetup::load(k_driver, device, queue_paper(device)));
+    return new CupsJob(queue, PaperSetup::load(k_driver, queue, queue_paper(queue.c_str())));
 }
 
 // The system's queues: each(name, is_default, context) for every queue.

@@ -5,7 +5,11 @@
 
 #include "platform/owl/TSTRCOLLECTION.h"
 
+// The text has room for 255 characters: every printer name the system gives
+// (a CUPS queue name has at most 127) fits whole.
+constexpr int COMBO_SELECTION_SIZE = 256;
+
 struct TCOMBOXFERREC {
     PSTRCOLLECTION STRINGS = nullptr;
-    char SELECTION[81] = {};
+    char SELECTION[COMBO_SELECTION_SIZE] = {};
 };

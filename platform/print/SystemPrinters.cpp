@@ -1,8 +1,10 @@
 // SystemPrinters.cpp - the printer sections of the profile from the system.
 #include "platform/print/SystemPrinters.h"
 
+#include "platform/kernel/Cp1252.h"
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/Module.h"
+#include "platform/kernel/Profile.h"
 #include "platform/print/Print.h"
 
 namespace {
@@ -41,21 +43,47 @@ std::vector<SystemPrinter> ListSystemPrinters() {
     return queues;
 }
 
+std::string PrinterDisplayName(const std::string& queue) {
+    return utf8_to_cp1252(queue);
+}
+
+std::string PrinterPort(const std::string& queue) {
+    if (PrinterDisplayName(queue) == queue) {
+        return CUPS_PORT;
+    }
+    return CUPS_PORT + queue;
+}
+
+std::string QueueOfPrinter(const char* device, const char* port) {
+    std::string_view p = port != nullptr ? port : "";
+    if (p.size() > std::string_view(CUPS_PORT).size() &&
+        p.substr(0, std::string_view(CUPS_PORT).size()) == CUPS_PORT) {
+        return std::string(p.substr(std::string_view(CUPS_PORT).size()));
+    }
+    return device != nullptr ? device : "";
+}
+
 void FillPrinterProfile(const std::vector<SystemPrinter>& queues) {
     WriteProfileString("devices", nullptr, nullptr);
-    std::string default_name;
+    std::string default_entry;
     for (const SystemPrinter& queue : queues) {
-        if (!usable_name(queue.name)) {
+        // The profile and the dialogs hold Windows-1252 text: the name as
+        // the user sees it, with '?' for what that cannot show; the port
+        // then carries the queue's own name.
+        const std::string shown = PrinterDisplayName(queue.name);
+        // Two queues that would be listed alike: the first is kept.
+        if (!usable_name(queue.name) || !usable_name(shown) ||
+            Profile::instance().value("devices", shown).has_value()) {
             continue;
         }
-        WriteProfileString("devices", queue.name.c_str(), "CUPS,CUPS:");
-        if (queue.is_default && default_name.empty()) {
-            default_name = queue.name;
+        const std::string value = "CUPS," + PrinterPort(queue.name);
+        WriteProfileString("devices", shown.c_str(), value.c_str());
+        if (queue.is_default && default_entry.empty()) {
+            default_entry = shown + "," + value;
         }
     }
     WriteProfileString("devices", PDF_PRINTER_NAME, "PDF,FILE:");
-    std::string device =
-        default_name.empty() ? std::string(PDF_PRINTER_NAME) + ",PDF,FILE:" : default_name + ",CUPS,CUPS:";
+    std::string device = default_entry.empty() ? std::string(PDF_PRINTER_NAME) + ",PDF,FILE:" : default_entry;
     WriteProfileString("windows", "device", device.c_str());
 }
 

@@ -12,6 +12,17 @@ struct SystemPrinter {
     bool is_default = false;
 };
 
+// The port of the CUPS driver's printers.
+inline constexpr const char* CUPS_PORT = "CUPS:";
+
+// The name a queue is listed under (Windows-1252, '?' for characters it
+// lacks) and the port of its profile entry: "CUPS:" when the listed name is
+// the queue's own, else "CUPS:" followed by the queue's name (UTF-8).
+std::string PrinterDisplayName(const std::string& queue);
+std::string PrinterPort(const std::string& queue);
+// The queue a device and port of the CUPS driver stand for.
+std::string QueueOfPrinter(const char* device, const char* port);
+
 // The device name of the PDF driver's printer.
 inline constexpr const char* PDF_PRINTER_NAME = "PDF File";
 

@@ -19,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -192,6 +194,93 @@ TEST_F(CupsPrintingTest, AQueueThatRefusesJobsFailsAtTheStart) {
     m_script.answer_message_box(IDOK);
     EXPECT_FALSE(print(pi, page));
     EXPECT_EQ(messages(), (std::vector<std::string>{"Printer Initialization Failed"}));
+}
+
+TEST_F(CupsPrintingTest, ManyLongNamedQueuesAreListedWholeAndTheLongDefaultPrints) {
+    // 30 queues of 60 characters, a default of 100 and one whose name has a
+    // character beyond ASCII, beside the test queue.
+    std::vector<std::string> added;
+    auto add_queue = [&](const std::string& name, const std::string& file) {
+        std::string out;
+        std::string line = "lpadmin -p '" + name +
+                           "' -E -v qvfile:" + (g_server->output_folder() / file).string() + " -m raw";
+        EXPECT_EQ(g_server->command(line, out), 0) << name << ": " << out;
+        added.push_back(name);
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) {
+        char head[16];
+        std::snprintf(head, sizeof head, "queue-%02d-", i);
+        names.push_back(head + std::string(60 - std::strlen(head), 'q'));
+        add_queue(names.back(), "many.pdf");
+    }
+    const std::string long_default = "long-default-" + std::string(87, 'd');
+    ASSERT_EQ(long_default.size(), 100u);
+    add_queue(long_default, "long.pdf");
+    const std::string office = "B\xC3\xBCrodrucker"; // "Bürodrucker" in UTF-8
+    add_queue(office, "office.pdf");
+    const std::string greek = "Drucker-\xCE\xA9"; // ends in a capital omega
+    add_queue(greek, "greek.pdf");
+    std::string out;
+    ASSERT_EQ(g_server->command("lpadmin -d " + long_default, out), 0) << out;
+
+    FillPrinterProfileFromSystem();
+    std::vector<std::string> expected = names;
+    expected.push_back(long_default);
+    expected.emplace_back("B\xFCrodrucker"); // its Windows-1252 form
+    expected.emplace_back("Drucker-?");
+    expected.emplace_back(k_queue);
+    expected.emplace_back("PDF File");
+    std::vector<std::string> keys = Profile::instance().keys("devices");
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(keys, sorted);
+
+    TPRINTERINFO pi(m_main.get());
+    EXPECT_EQ(pi.PRINTERTYPE, long_default);
+    EXPECT_EQ(pi.DRIVER, "CUPS");
+    ASSERT_NE(pi.SELECTINFO.STRINGS, nullptr);
+    std::vector<std::string> listed;
+    for (int i = 0; i < pi.SELECTINFO.STRINGS->COUNT(); ++i) {
+        listed.emplace_back(pi.SELECTINFO.STRINGS->AT(i));
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, sorted);
+
+    // The long default prints to its own queue.
+    ASSERT_TRUE(print(pi, page)) << g_server->log();
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+    std::filesystem::path long_out = g_server->output_folder() / "long.pdf";
+    for (int attempt = 0; attempt < 100 && !std::filesystem::exists(long_out); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(std::filesystem::exists(long_out)) << g_server->log();
+    EXPECT_FALSE(std::filesystem::exists(g_server->output_folder() / "many.pdf"));
+
+    // The names shown in other characters still reach their queues.
+    for (const auto& [shown, file] : {std::pair<std::string, std::string>{"B\xFCrodrucker", "office.pdf"},
+                                      std::pair<std::string, std::string>{"Drucker-?", "greek.pdf"}}) {
+        SCOPED_TRACE(shown);
+        // Made the default, as the profile names it.
+        const std::string entry = Profile::instance().value("devices", shown).value_or("");
+        EXPECT_EQ(entry.rfind("CUPS,CUPS:", 0), 0u) << entry;
+        Profile::instance().set_value("windows", "device", shown + "," + entry);
+        TPRINTERINFO other(m_main.get());
+        EXPECT_EQ(other.PRINTERTYPE, shown);
+        ASSERT_TRUE(print(other, page)) << g_server->log();
+        EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+        std::filesystem::path target = g_server->output_folder() / file;
+        for (int attempt = 0; attempt < 100 && !std::filesystem::exists(target); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        EXPECT_TRUE(std::filesystem::exists(target)) << g_server->log();
+    }
+
+    g_server->command(std::string("lpadmin -d ") + k_queue, out);
+    for (const std::string& name : added) {
+        g_server->command("lpadmin -x '" + name + "'", out);
+    }
 }
 
 int main(int argc, char** argv) {

@@ -294,15 +294,74 @@ TEST_F(PrintingTest, TypedUnknownPrinterFailsAtTheJobsStartWithOneMessage) {
     EXPECT_TRUE(ut::open_dialogs().empty());
 }
 
-TEST_F(PrintingTest, TypedTextIsCutToSeventyNineCharacters) {
+TEST_F(PrintingTest, TypedNamesAreKeptWholeUpToTwoHundredFiftyFiveCharacters) {
     TPRINTERINFO pi(m_main.get());
-    std::string typed(100, 'x');
+    struct TypedCase {
+        std::size_t typed;
+        std::size_t kept;
+    };
+    for (const TypedCase c : {TypedCase{100, 100}, TypedCase{127, 127}, TypedCase{300, 255}}) {
+        SCOPED_TRACE(c.typed);
+        in_select_dialog([&](HWND dialog) {
+            ut::type_into_combo(dialog, 101, std::string(c.typed, 'x'));
+            ut::click_button(dialog, IDOK);
+        });
+        pi.SELECTPRINTER();
+        EXPECT_EQ(pi.PRINTERTYPE, std::string(c.kept, 'x'));
+    }
+}
+
+TEST_F(PrintingTest, ALongListOfLongNamesIsReadWholeAndALongDefaultPrints) {
+    // 30 queues of 60 characters (far more than 1024 bytes of names) and a
+    // default of 100 characters, on the stub driver.
+    SetPrinterDriverFolder(stub_driver_folder());
+    std::string profile = "[devices]\nPDF File=PDF,FILE:\n";
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) {
+        char head[16];
+        std::snprintf(head, sizeof head, "Queue %02d ", i);
+        std::string name = head + std::string(60 - std::strlen(head), 'q');
+        names.push_back(name);
+        profile += name + "=STUB,LPT1:\n";
+    }
+    const std::string long_default = "Long default " + std::string(87, 'd');
+    ASSERT_EQ(long_default.size(), 100u);
+    profile += long_default + "=STUB,LPT2:\n[windows]\ndevice=" + long_default + ",STUB,LPT2:\n";
+    ASSERT_TRUE(Profile::instance().set_text(profile).ok());
+
+    TPRINTERINFO pi(m_main.get());
+    EXPECT_EQ(pi.PRINTERTYPE, long_default);
+    EXPECT_EQ(pi.DRIVER, "STUB");
+    EXPECT_EQ(pi.PORT, "LPT2:");
+    EXPECT_STREQ(pi.SELECTINFO.SELECTION, long_default.c_str());
+    std::vector<std::string> expected = names;
+    expected.push_back(long_default);
+    expected.emplace_back("PDF File");
+    std::sort(expected.begin(), expected.end());
+    ASSERT_NE(pi.SELECTINFO.STRINGS, nullptr);
+    EXPECT_EQ(collection_texts(*pi.SELECTINFO.STRINGS), expected);
+    ASSERT_TRUE(print(pi, draw_sample_page));
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+
+    // The dialog lists them all, whole, and a long name chosen there is kept whole.
+    std::vector<std::string> listed;
     in_select_dialog([&](HWND dialog) {
-        ut::type_into_combo(dialog, 101, typed);
+        int count = static_cast<int>(SendDlgItemMessage(dialog, 101, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char text[300] = {};
+            SendDlgItemMessage(dialog, 101, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(text));
+            listed.emplace_back(text);
+        }
+        ut::choose_combo_entry(dialog, 101, 29); // the last 60-character queue
         ut::click_button(dialog, IDOK);
     });
     pi.SELECTPRINTER();
-    EXPECT_EQ(pi.PRINTERTYPE, std::string(79, 'x'));
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(pi.PRINTERTYPE, expected[29]);
+    EXPECT_EQ(pi.PORT, "LPT1:");
+    ASSERT_TRUE(print(pi, draw_sample_page));
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
 }
 
 TEST_F(PrintingTest, ConfigureWithoutDriverNamesThePrinterAndChangesNothing) {
