@@ -3,8 +3,8 @@
 // GETCURRENTPRINTER, GETPRINTERTYPES and GETPRINTER; and ADDPRINTERNAMES on
 // any bytes. The answers are compared with the comma rules: items in order,
 // a comma never part of one, and after an empty item or the last one every
-// further item empty; values read through buffers of 80 characters, names
-// through one of 1024.
+// further item empty; values and the list of names read whole, however
+// long.
 #include "FuzzCheck.h"
 
 #include "platform/kernel/Profile.h"
@@ -43,10 +43,8 @@ std::vector<std::string> expected_items(std::string_view text, std::size_t calls
     return items;
 }
 
-// A profile value as a buffer of size characters holds it: cut to size - 1,
-// and to its first zero byte.
-std::string as_read(std::string_view value, std::size_t size) {
-    value = value.substr(0, size - 1);
+// A profile value as it is read: whole, up to its first zero byte.
+std::string as_read(std::string_view value) {
     return std::string(value.substr(0, value.find('\0')));
 }
 
@@ -75,7 +73,7 @@ void check_profile(std::string_view text) {
     std::string driver, printer_type, port;
     GETCURRENTPRINTER(driver, printer_type, port);
     const std::vector<std::string> device =
-        expected_items(as_read(profile.value("windows", "device").value_or(",,"), 80), 3);
+        expected_items(as_read(profile.value("windows", "device").value_or(",,")), 3);
     FUZZ_CHECK(printer_type == device[0], "GETCURRENTPRINTER: another printer type than the profile's");
     FUZZ_CHECK(driver == device[1], "GETCURRENTPRINTER: another driver than the profile's");
     FUZZ_CHECK(port == device[2], "GETCURRENTPRINTER: another port than the profile's");
@@ -84,11 +82,6 @@ void check_profile(std::string_view text) {
     GETPRINTERTYPES(types);
     FUZZ_CHECK(types != nullptr, "GETPRINTERTYPES gave no collection");
     const std::vector<std::string> keys = profile.keys("devices");
-    std::size_t list_size = 1;
-    for (const std::string& key : keys) {
-        list_size += key.size() + 1;
-    }
-    const bool list_fits = list_size <= 1024;
     for (int i = 0; i < types->COUNT(); ++i) {
         const std::string name = types->AT(i);
         FUZZ_CHECK(!name.empty(), "an empty printer name offered");
@@ -97,18 +90,16 @@ void check_profile(std::string_view text) {
                        "the printer names are not in order, once each");
         }
         const bool listed = std::find(keys.begin(), keys.end(), name) != keys.end();
-        FUZZ_CHECK(listed || !list_fits, "a printer name offered that is not in section devices");
+        FUZZ_CHECK(listed, "a printer name offered that is not in section devices");
     }
-    if (list_fits) {
-        for (const std::string& key : keys) {
-            FUZZ_CHECK(types->INDEXOF(key.c_str()) >= 0, "an installed printer is not offered");
-        }
+    for (const std::string& key : keys) {
+        FUZZ_CHECK(types->INDEXOF(key.c_str()) >= 0, "an installed printer is not offered");
     }
     delete types;
 
     for (const std::string& key : keys) {
         GETPRINTER(key.c_str(), driver, port);
-        const std::vector<std::string> entry = expected_items(as_read(*profile.value("devices", key), 80), 2);
+        const std::vector<std::string> entry = expected_items(as_read(*profile.value("devices", key)), 2);
         FUZZ_CHECK(driver == entry[0] && port == entry[1],
                    "GETPRINTER: another driver or port than the profile's");
     }
