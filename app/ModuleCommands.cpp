@@ -6,10 +6,7 @@
 
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TDIALOG.h"
-#include "projection/ProjectionResults.h"
-#include "reports/Layout.h"
 #include "reports/Painter.h"
-#include "reports/ViewState.h"
 
 #ifdef QV_HAVE_DATAENTRY
 #include "dataentry/DATADIALOG.h"
@@ -105,15 +102,5 @@ void QORVWINDOW::PRINT(TMESSAGE& /*msg*/) {
 }
 
 void QORVWINDOW::PRINTER(HDC dc) {
-    if (projection_results().CALCULATIONDONE <= 0 && VIEW.REPORTSELECTED <= 3) {
-        return;
-    }
-    if (!LAYOUT.SCALINGDONE) {
-        SCALEALL();
-    }
-    VIEW.VIDEO = false;
-    scale_for_page(GetDeviceCaps(dc, HORZRES));
-    OUTPUT(dc);
-    VIEW.VIDEO = true;
-    restore_screen_layout();
+    draw_printed_page(dc, paint_params());
 }

@@ -13,7 +13,6 @@
 #include "projection/ProjectionResults.h"
 #include "reports/Layout.h"
 #include "reports/Painter.h"
-#include "reports/PainterHooks.h"
 #include "reports/Sorting.h"
 #include "reports/ViewState.h"
 #ifdef QV_HAVE_DATAENTRY
@@ -79,7 +78,6 @@ QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(pare
     WorkingPlan& plan = working_plan();
     start_working_plan(plan, COMMUN1::GETCURRENTYEAR());
     set_filename(" ");
-    install_hooks();
     // 9. The plan commands are greyed.
     DISABLEALL();
     // 10. Report state.
@@ -97,7 +95,6 @@ QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(pare
 }
 
 QORVWINDOW::~QORVWINDOW() {
-    install_painter_hooks(PainterHooks{});
     release_printer();
 }
 
@@ -111,36 +108,36 @@ void QORVWINDOW::SETUPWINDOW() {
     make_printer();
 }
 
+// An empty plan greys the plan commands and shows nothing; otherwise a
+// projection an edit asked for runs first (it enables the plan commands and
+// asks for a repaint, which follows this one), then the painter draws and,
+// when it did, Print is enabled.
 void QORVWINDOW::PAINT(HDC dc, PAINTSTRUCT& /*paint*/) {
-    ::PAINT(dc);
+    if (working_plan().SESSIONCOUNT <= 0) {
+        DISABLEALL();
+    } else {
+        if (projection_results().RECAL) {
+            CALCULATE();
+        }
+        if (::PAINT(dc, paint_params())) {
+            ENABLECOMMAND(CM_PRINT);
+        }
+    }
     startup_probe_painted();
 }
 
-void QORVWINDOW::install_hooks() {
-    m_hooks.message = [this](const std::string& text, const std::string& caption, UINT style) {
-        return MessageBox(HWindow, text.c_str(), caption.c_str(), style);
-    };
-    m_hooks.disable_all = [this] { DISABLEALL(); };
-    m_hooks.enable_all = [this] { ENABLEALL(); };
-    m_hooks.repaint = [this] { REPAINT(); };
+PaintParams QORVWINDOW::paint_params() const {
+    PaintParams params;
+    RECT rect;
+    if (GetClientRect(HWindow, &rect) != 0) {
+        params.client = {rect.right, rect.bottom};
+    }
+    params.filename = filename_text();
+    return params;
+}
 
-    PainterHooks painter;
-    painter.client_size = [this](int& width, int& height) {
-        RECT rect;
-        if (GetClientRect(HWindow, &rect) != 0) {
-            width = rect.right;
-            height = rect.bottom;
-        } else {
-            width = 0;
-            height = 0;
-        }
-    };
-    painter.filename = [this] { return std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)); };
-    painter.calculate = [this] { CALCULATE(); };
-    painter.disable_all = [this] { DISABLEALL(); };
-    painter.enable_command = [this](int command) { ENABLECOMMAND(command); };
-    painter.repaint = [this] { REPAINT(); };
-    install_painter_hooks(std::move(painter));
+std::string QORVWINDOW::filename_text() const {
+    return {FILENAME, strnlen(FILENAME, sizeof FILENAME)};
 }
 
 void QORVWINDOW::set_filename(const char* name) {
@@ -149,16 +146,34 @@ void QORVWINDOW::set_filename(const char* name) {
 
 // --- the window's links to the plan files, the projection and the layout ---
 
+void QORVWINDOW::show_file_message(const PlanFileResult& result) {
+    if (!result.message.empty()) {
+        MessageBox(HWindow, result.message.c_str(), result.caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
 PlanFileResult QORVWINDOW::READFILE() {
-    return ::READFILE(working_plan(), std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)), m_hooks);
+    PlanFileResult result = ::READFILE(working_plan(), filename_text());
+    show_file_message(result);
+    return result;
 }
 
 PlanFileResult QORVWINDOW::WRITEFILE() {
-    return ::WRITEFILE(working_plan(), std::string(FILENAME, strnlen(FILENAME, sizeof FILENAME)), m_hooks);
+    PlanFileResult result = ::WRITEFILE(working_plan(), filename_text());
+    show_file_message(result);
+    if (result.status == PlanFileStatus::NothingToSave) {
+        DISABLEALL();
+    }
+    return result;
 }
 
 void QORVWINDOW::CALCULATE() {
-    ::CALCULATE(projection_results(), working_plan(), m_hooks);
+    if (!::CALCULATE(projection_results(), working_plan())) {
+        DISABLEALL();
+        return;
+    }
+    ENABLEALL();
+    REPAINT();
 }
 
 void QORVWINDOW::SETARRAY(int start) {
@@ -167,14 +182,15 @@ void QORVWINDOW::SETARRAY(int start) {
 
 void QORVWINDOW::SORTING() {
     ::SORTING();
+    CALCULATE();
 }
 
 void QORVWINDOW::SCALEALL() {
-    ::SCALEALL();
+    ::SCALEALL(paint_params().client);
 }
 
 void QORVWINDOW::OUTPUT(HDC dc) {
-    ::OUTPUT(dc);
+    ::OUTPUT(dc, paint_params());
 }
 
 // --- command state ---

@@ -8,11 +8,12 @@
 #include "app/Commands.h"
 #include "fieldtext/DIALOGREC.h"
 #include "plan/PlanFileResult.h"
-#include "plan/UiHooks.h"
 #include "platform/owl/TWINDOW.h"
 #include "platform/resources/MenuTemplate.h"
+#include "reports/Painter.h"
 
 #include <optional>
+#include <string>
 
 class TPRINTERINFO;
 
@@ -107,12 +108,18 @@ public:
     void CMABOUT(TMESSAGE& msg);
 
     // The window's links to the plan files, the projection and the layout.
-    // READFILE and WRITEFILE work on FILENAME and answer what came of it.
+    // READFILE and WRITEFILE work on FILENAME, show the message of a file
+    // that was refused or not saved, and answer what came of it; a save with
+    // nothing to save also greys the plan commands.
     PlanFileResult READFILE();
     PlanFileResult WRITEFILE();
+    // Projects the plan, enables the plan commands and repaints; with no
+    // items in the plan only greys the plan commands.
     void CALCULATE();
     void SETARRAY(int start);
+    // Sorts the plan by SORTCODE and projects it again.
     void SORTING();
+    // Scales both layouts for the client area.
     void SCALEALL();
     void OUTPUT(HDC dc);
 
@@ -125,8 +132,8 @@ public:
 
     // Whether a menu command is available now (also before the window exists).
     [[nodiscard]] bool command_enabled(int command) const;
-    // The hooks the plan files and the projection reach this window through.
-    [[nodiscard]] const UiHooks& ui_hooks() const { return m_hooks; }
+    // What the painter is told of this window: its client size and FILENAME.
+    [[nodiscard]] PaintParams paint_params() const;
 
 private:
     // Runs a save as the menu's Save would; answers whether the plan was written.
@@ -134,15 +141,17 @@ private:
     // Runs Save As; answers whether the plan was written.
     bool save_as();
     void set_command(int command, bool enable);
-    void install_hooks();
+    // Shows the message of a plan file that was refused or not saved.
+    void show_file_message(const PlanFileResult& result);
     // Opens a modeless dialog object; nothing happens without one.
     void open_modeless(class TDIALOG* dialog);
     void set_filename(const char* name);
+    // FILENAME up to its terminator.
+    [[nodiscard]] std::string filename_text() const;
     // The printer object: made at set-up, released with the window.
     void make_printer();
     void release_printer();
 
-    UiHooks m_hooks;
     std::optional<MenuTemplate> m_menu_template; // the menu until the window exists
 };
 

@@ -188,27 +188,34 @@ void QORVWINDOW::REPORT4(TMESSAGE& /*msg*/) {
 }
 void QORVWINDOW::LISTI(TMESSAGE& /*msg*/) {
     ::LISTI();
+    REPAINT();
 }
 void QORVWINDOW::LISTE(TMESSAGE& /*msg*/) {
     ::LISTE();
+    REPAINT();
 }
 void QORVWINDOW::LISTA(TMESSAGE& /*msg*/) {
     ::LISTA();
+    REPAINT();
 }
 
 // --- sorts: the plan is rebuilt and projected again ---
 
 void QORVWINDOW::SORT(TMESSAGE& /*msg*/) {
     ::SORT();
+    CALCULATE();
 }
 void QORVWINDOW::SORT1(TMESSAGE& /*msg*/) {
     ::SORT1();
+    CALCULATE();
 }
 void QORVWINDOW::SORT2(TMESSAGE& /*msg*/) {
     ::SORT2();
+    CALCULATE();
 }
 void QORVWINDOW::SORT3(TMESSAGE& /*msg*/) {
     ::SORT3();
+    CALCULATE();
 }
 
 // --- help and About ---

@@ -27,9 +27,8 @@ std::unique_ptr<WorkingPlan> full_plan() {
 void calculate(benchmark::State& state) {
     const auto plan = full_plan();
     auto results = std::make_unique<ProjectionResults>();
-    const UiHooks hooks;
     for (auto _ : state) {
-        CALCULATE(*results, *plan, hooks);
+        benchmark::DoNotOptimize(CALCULATE(*results, *plan));
         benchmark::DoNotOptimize(results->IND30);
         benchmark::ClobberMemory();
     }

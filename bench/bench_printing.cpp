@@ -15,7 +15,6 @@
 #include "projection/Projection.h"
 #include "reports/Layout.h"
 #include "reports/Painter.h"
-#include "reports/PainterHooks.h"
 #include "reports/ViewState.h"
 
 #include <cstdlib>
@@ -27,29 +26,14 @@
 namespace {
 
 std::filesystem::path g_folder;
+const PaintParams g_params{{1024, 700}, "BENCH.QRV"};
 
 void set_up(int view) {
     fill_shuffled_plan(working_plan());
-    PainterHooks hooks;
-    hooks.client_size = [](int& w, int& h) {
-        w = 1024;
-        h = 700;
-    };
-    hooks.filename = [] { return std::string("BENCH.QRV"); };
-    install_painter_hooks(hooks);
-    CALCULATE(projection_results(), working_plan(), UiHooks{});
+    (void)CALCULATE(projection_results(), working_plan());
     reset_layout();
-    SCALEALL();
+    SCALEALL(g_params.client);
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
-}
-
-// The page as File, Print draws it: layouts scaled to the page, then back.
-void draw_page(HDC dc) {
-    VIEW.VIDEO = false;
-    scale_for_page(GetDeviceCaps(dc, HORZRES));
-    OUTPUT(dc);
-    VIEW.VIDEO = true;
-    restore_screen_layout();
 }
 
 void register_view(int view) {
@@ -62,7 +46,7 @@ void register_view(int view) {
                 state.SkipWithError("the PDF driver does not start");
                 break;
             }
-            draw_page(dc);
+            draw_printed_page(dc, g_params); // the page as File, Print draws it
             Escape(dc, NEWFRAME, 0, nullptr, nullptr);
             Escape(dc, ENDDOC, 0, nullptr, nullptr);
             DeleteDC(dc);
@@ -75,7 +59,7 @@ void register_view(int view) {
         set_up(view);
         PageSpool spool{PaperSetup{}};
         RecordingDC page(PaperSetup{}.caps());
-        draw_page(page.dc());
+        draw_printed_page(page.dc(), g_params);
         spool.add_page(page);
         std::string pdf;
         for (auto _ : state) {

@@ -19,7 +19,7 @@ BenchFolder& folder() {
 std::string prepared_file() {
     const std::string file = folder().path("hundred.qrv");
     auto plan = hundred_item_plan();
-    if (!WRITEFILE(*plan, file, UiHooks{}).ok()) {
+    if (!WRITEFILE(*plan, file).ok()) {
         return {};
     }
     return file;
@@ -29,9 +29,8 @@ void readfile(benchmark::State& state) {
     const std::string file = prepared_file();
     auto plan = std::make_unique<WorkingPlan>();
     start_working_plan(*plan, 2026);
-    const UiHooks hooks;
     for (auto _ : state) {
-        if (!READFILE(*plan, file, hooks).ok()) {
+        if (!READFILE(*plan, file).ok()) {
             state.SkipWithError("READFILE failed");
             break;
         }

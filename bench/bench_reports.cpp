@@ -12,7 +12,6 @@
 #include "projection/Projection.h"
 #include "reports/Layout.h"
 #include "reports/Painter.h"
-#include "reports/PainterHooks.h"
 #include "reports/Sorting.h"
 #include "reports/ViewState.h"
 
@@ -21,23 +20,14 @@
 
 namespace {
 
-int g_width = 640;
-int g_height = 480;
+PaintParams g_params;
 
 void set_up(int width, int height, int view) {
     fill_shuffled_plan(working_plan());
-    g_width = width;
-    g_height = height;
-    PainterHooks hooks;
-    hooks.client_size = [](int& w, int& h) {
-        w = g_width;
-        h = g_height;
-    };
-    hooks.filename = [] { return std::string("BENCH.QRV"); };
-    install_painter_hooks(hooks);
-    CALCULATE(projection_results(), working_plan(), UiHooks{});
+    g_params = {{width, height}, "BENCH.QRV"};
+    (void)CALCULATE(projection_results(), working_plan());
     reset_layout();
-    SCALEALL();
+    SCALEALL(g_params.client);
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
     VIEW.VIDEO = true;
 }
@@ -50,7 +40,7 @@ void register_view(int width, int height, int view) {
         ImageDC image(width, height);
         for (auto _ : state) {
             image.fill(RGB(255, 255, 255));
-            OUTPUT(image.dc());
+            OUTPUT(image.dc(), g_params);
             benchmark::ClobberMemory();
         }
     };
@@ -58,7 +48,7 @@ void register_view(int width, int height, int view) {
         set_up(width, height, view);
         RecordingDC recording;
         recording.set_size(width, height);
-        OUTPUT(recording.dc());
+        OUTPUT(recording.dc(), g_params);
         DirectReplay direct(width, height);
         for (auto _ : state) {
             direct.paint(recording.records());

@@ -20,9 +20,8 @@ BenchFolder& folder() {
 void writefile(benchmark::State& state) {
     auto plan = hundred_item_plan();
     const std::string file = folder().path("saved.qrv");
-    const UiHooks hooks;
     for (auto _ : state) {
-        if (!WRITEFILE(*plan, file, hooks).ok()) {
+        if (!WRITEFILE(*plan, file).ok()) {
             state.SkipWithError("WRITEFILE failed");
             break;
         }
@@ -33,7 +32,7 @@ void write_and_fsync(benchmark::State& state) {
     // The same bytes WRITEFILE produces.
     auto plan = hundred_item_plan();
     const std::string reference = folder().path("reference.qrv");
-    if (!WRITEFILE(*plan, reference, UiHooks{}).ok()) {
+    if (!WRITEFILE(*plan, reference).ok()) {
         state.SkipWithError("WRITEFILE failed");
         return;
     }

@@ -32,11 +32,11 @@ std::string reason(int error) {
     return std::strerror(error);
 }
 
-PlanFileResult refuse(const UiHooks& hooks, const std::string& path, const std::string& why) {
-    PlanFileResult result{PlanFileStatus::Refused, "The plan file " + quoted(path) + " was not opened: " +
-                                                       why + ". The plan in memory is unchanged."};
-    hooks.show_message(result.message, file_error_caption, MB_OK | MB_ICONEXCLAMATION);
-    return result;
+PlanFileResult refuse(const std::string& path, const std::string& why) {
+    return {PlanFileStatus::Refused,
+            "The plan file " + quoted(path) + " was not opened: " + why +
+                ". The plan in memory is unchanged.",
+            file_error_caption};
 }
 
 // Reads the whole file, at most limit + 1 bytes so that an oversized file is
@@ -153,42 +153,40 @@ bool is_header_sentinel(const Real6& perchg) {
     return (f > s ? f - s : s - f) <= sentinel_tolerance;
 }
 
-PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks, FileLayer& files) {
+PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& files) {
     // Opened without waiting: a FIFO or a device would otherwise hold the
     // open (and the window) until some other program wrote to it. Only a
     // regular file is read, and reading one never waits.
     const int fd = files.open_file(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0) {
-        return refuse(hooks, path, reason(errno));
+        return refuse(path, reason(errno));
     }
     struct stat info {};
     if (files.stat_file(fd, &info) != 0) {
         const int error = errno;
         files.close_file(fd);
-        return refuse(hooks, path, reason(error));
+        return refuse(path, reason(error));
     }
     if (!S_ISREG(info.st_mode)) {
         files.close_file(fd);
-        return refuse(hooks, path, "it is not a regular file");
+        return refuse(path, "it is not a regular file");
     }
     std::vector<std::uint8_t> data;
     const int error = read_all(files, fd, data, max_records * record_size);
     files.close_file(fd);
     if (error != 0) {
-        return refuse(hooks, path, reason(error));
+        return refuse(path, reason(error));
     }
     if (data.empty()) {
-        return refuse(hooks, path, "the file is empty");
+        return refuse(path, "the file is empty");
     }
     if (data.size() > max_records * record_size) {
-        return refuse(hooks, path,
-                      "it holds more than " + std::to_string(MAXFILESIZE) +
-                          " items, more than a plan can have");
+        return refuse(path, "it holds more than " + std::to_string(MAXFILESIZE) +
+                                " items, more than a plan can have");
     }
     if (data.size() % record_size != 0) {
-        return refuse(hooks, path,
-                      "its size, " + byte_count(data.size()) + ", is not a whole number of " +
-                          std::to_string(record_size) + "-byte plan records");
+        return refuse(path, "its size, " + byte_count(data.size()) + ", is not a whole number of " +
+                                std::to_string(record_size) + "-byte plan records");
     }
 
     // The whole file is good: it replaces the plan.
@@ -212,12 +210,9 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHook
     return {};
 }
 
-PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks, FileLayer& files) {
+PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& files) {
     if (plan.SESSIONCOUNT < 1) {
-        PlanFileResult result{PlanFileStatus::NothingToSave, "Nothing to save. Operation ignored."};
-        hooks.show_message(result.message, "OOPS", MB_OK | MB_ICONEXCLAMATION);
-        hooks.call_disable_all();
-        return result;
+        return {PlanFileStatus::NothingToSave, "Nothing to save. Operation ignored.", "OOPS"};
     }
     const int count = std::min<int>(plan.SESSIONCOUNT, MAXFILESIZE);
     std::vector<std::uint8_t> data;
@@ -239,13 +234,11 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, const UiHoo
     append(plan.CURREC);
 
     if (const SaveError failure = save_replacing(files, path, data); failure.error != 0) {
-        PlanFileResult result{
-            PlanFileStatus::Failed,
-            "The plan could not be saved to " + quoted(path) + " (" + failure.step +
-                "): " + reason(failure.error) +
-                ". The file on disk was left as it was; the plan in memory is still unsaved."};
-        hooks.show_message(result.message, file_error_caption, MB_OK | MB_ICONEXCLAMATION);
-        return result;
+        return {PlanFileStatus::Failed,
+                "The plan could not be saved to " + quoted(path) + " (" + failure.step +
+                    "): " + reason(failure.error) +
+                    ". The file on disk was left as it was; the plan in memory is still unsaved.",
+                file_error_caption};
     }
     plan.ISDIRTY = false;
     return {};

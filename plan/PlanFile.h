@@ -6,7 +6,6 @@
 #include "plan/FileLayer.h"
 #include "plan/PlanFileResult.h"
 #include "plan/Real6.h"
-#include "plan/UiHooks.h"
 #include "plan/WorkingPlan.h"
 
 #include <cstdint>
@@ -35,19 +34,19 @@ inline constexpr const char* file_error_caption = "File Error";
 // header records to PWNAME and BIRTHYEAR (the last one wins), READCOUNT =
 // records read, SESSIONCOUNT = READCOUNT - 1, CURRECORD = READCOUNT kept
 // within 1..100, ISDIRTY = false.
-// Refused with a message naming the file and the reason, plan untouched: a
-// file that cannot be opened or read, is not a regular file, is empty, is not
-// a whole number of records, or has more records than 100 items and a header.
-PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks,
-                        FileLayer& files = system_file_layer());
+// Refused with a message naming the file and the reason (caption
+// file_error_caption), plan untouched: a file that cannot be opened or read,
+// is not a regular file, is empty, is not a whole number of records, or has
+// more records than 100 items and a header.
+PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& files = system_file_layer());
 
 // WRITEFILE: saves the plan to the file at path: the items of slots 1 to
 // SESSIONCOUNT not marked deleted (exact test), then the header record built
-// in CURREC on the last slot. With no slots in use: "Nothing to save.
-// Operation ignored." (caption "OOPS"), DISABLEALL, no file touched.
+// in CURREC on the last slot. With no slots in use: NothingToSave with
+// "Nothing to save. Operation ignored." (caption "OOPS"), no file touched;
+// the window then greys the plan commands.
 // The records go to a new file beside the target, are flushed to disk, and
 // the new file is renamed over the target; ISDIRTY is cleared only then. A
-// failure is reported with a message, leaves the previous file whole and
-// ISDIRTY as it was.
-PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, const UiHooks& hooks,
-                         FileLayer& files = system_file_layer());
+// failure (Failed, with a message, caption file_error_caption) leaves the
+// previous file whole and ISDIRTY as it was.
+PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& files = system_file_layer());

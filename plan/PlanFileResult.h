@@ -1,4 +1,5 @@
-// PlanFileResult.h - what a read or a save of a plan file came to.
+// PlanFileResult.h - what a read or a save of a plan file came to, and what
+// the user is to be told of it. The plan files show nothing themselves.
 #pragma once
 
 #include <string>
@@ -12,7 +13,10 @@ enum class PlanFileStatus {
 
 struct [[nodiscard]] PlanFileResult {
     PlanFileStatus status = PlanFileStatus::Ok;
-    std::string message; // the text shown to the user, empty when all went well
+    // The message box the caller shows the user (an exclamation with OK):
+    // empty when all went well.
+    std::string message;
+    std::string caption;
 
     [[nodiscard]] bool ok() const { return status == PlanFileStatus::Ok; }
 };

@@ -65,10 +65,9 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
 
 } // namespace
 
-void CALCULATE(ProjectionResults& results, const WorkingPlan& plan, const UiHooks& hooks) {
+bool CALCULATE(ProjectionResults& results, const WorkingPlan& plan) {
     if (plan.SESSIONCOUNT <= 0) {
-        hooks.call_disable_all();
-        return;
+        return false;
     }
     results.KBEGIN = 0;
     results.IND30 = 0;
@@ -115,7 +114,6 @@ void CALCULATE(ProjectionResults& results, const WorkingPlan& plan, const UiHook
     results.YRS10 = plan.YRS;
     results.CALCULATIONDONE = 1;
 
-    hooks.call_enable_all();
     results.RECAL = false;
-    hooks.call_repaint();
+    return true;
 }

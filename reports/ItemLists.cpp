@@ -12,7 +12,7 @@ namespace {
 constexpr int MARK_OFFSET = 10;
 } // namespace
 
-void draw_item_list(HDC dc, View list) {
+void draw_item_list(HDC dc, View list, std::string_view filename) {
     const Layout& l = LAYOUT;
     const WorkingPlan& plan = working_plan();
     const bool all_items = list == View::ListAll;
@@ -53,7 +53,7 @@ void draw_item_list(HDC dc, View list) {
     draw_int(dc, m - 1, all_items ? l.LSX[13] : l.LSX[4], footer_y(m));
     ++m;
     draw_text(dc, l.LSX[3], footer_y(m), "Filename: ");
-    draw_text(dc, l.LSX[12], footer_y(m), painter_filename());
+    draw_text(dc, l.LSX[12], footer_y(m), filename);
     if (all_items) {
         ++m;
         draw_text(dc, l.LSX[3], footer_y(m), "* - indicates Expense Item");

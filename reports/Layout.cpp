@@ -2,7 +2,6 @@
 #include "reports/Layout.h"
 
 #include "reports/DrawText.h"
-#include "reports/PainterHooks.h"
 
 #include <cmath>
 
@@ -35,14 +34,6 @@ std::int16_t fitted_height(std::int16_t font, double ref, int w, int h) {
     const double scale = std::fmin(static_cast<double>(w) / 640.0, static_cast<double>(h) / 480.0);
     const std::int16_t fit = round_half_away(ref * scale);
     return fit < font ? fit : font;
-}
-
-void measure_client(int& width, int& height) {
-    width = 0;
-    height = 0;
-    if (const auto& hook = painter_hooks().client_size) {
-        hook(width, height);
-    }
 }
 
 } // namespace
@@ -102,38 +93,32 @@ void SCALELISTS(int w, int h) {
     l.LYSP = SCALEY(16, h);
 }
 
-void SCALEALL() {
-    int width = 0;
-    int height = 0;
-    measure_client(width, height);
+void SCALEALL(ClientSize client) {
     Layout& l = LAYOUT;
-    l.MSX = l.INIT_MSX = static_cast<std::int16_t>(width);
-    l.MSY = l.INIT_MSY = static_cast<std::int16_t>(height);
+    l.MSX = l.INIT_MSX = static_cast<std::int16_t>(client.width);
+    l.MSY = l.INIT_MSY = static_cast<std::int16_t>(client.height);
     SCALEREPORTS(l.MSX, l.MSY);
     SCALELISTS(l.MSX, l.MSY);
     l.SCALINGDONE = true;
 }
 
-void scale_for_paint(std::int16_t report_selected) {
+void scale_for_paint(std::int16_t report_selected, ClientSize client) {
     Layout& l = LAYOUT;
     if (!l.SCALINGDONE) {
-        SCALEALL();
+        SCALEALL(client);
     }
     if (l.AUTOSCALE && report_selected < 5) {
-        int width = 0;
-        int height = 0;
-        measure_client(width, height);
-        if (width != l.MSX || height != l.MSY) {
-            l.MSX = static_cast<std::int16_t>(width);
-            l.MSY = static_cast<std::int16_t>(height);
+        if (client.width != l.MSX || client.height != l.MSY) {
+            l.MSX = static_cast<std::int16_t>(client.width);
+            l.MSY = static_cast<std::int16_t>(client.height);
             SCALEREPORTS(l.MSX, l.MSY);
         }
     }
 }
 
-void scale_for_page(int page_width) {
+void scale_for_page(int page_width, ClientSize client) {
     if (!LAYOUT.SCALINGDONE) {
-        SCALEALL();
+        SCALEALL(client);
     }
     const int h = static_cast<int>(std::lround(page_width * 3.0 / 4.0));
     SCALEREPORTS(page_width, h);

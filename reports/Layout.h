@@ -23,6 +23,12 @@ inline constexpr int RYA_COUNT = 17;
 inline constexpr int LXA_COUNT = 13;
 inline constexpr int LYA_COUNT = 5;
 
+// The size of the main window's client area: its right and bottom edges.
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct Layout {
     // Scaled tables, numbered from 1 like the reference tables.
     std::array<std::int16_t, 41> RSX{};
@@ -93,18 +99,19 @@ std::int16_t SCALEY(double ref, double size);
 void SCALEREPORTS(int w, int h);
 void SCALELISTS(int w, int h);
 
-// Measure the main window's client area (through the painter hooks) and scale
-// both layouts for it.
-void SCALEALL();
+// Scales both layouts for the main window's client area.
+void SCALEALL(ClientSize client);
 
 // The paint handler's scaling: SCALEALL when no scaling was done yet; then,
 // with auto scaling on and a report (or nothing) selected, the reports follow
 // the client size when it changed.
-void scale_for_paint(std::int16_t report_selected);
+void scale_for_paint(std::int16_t report_selected, ClientSize client);
 
 // Printing: scale both layouts for a page of the given horizontal resolution
-// (height = width x 3 / 4), and restore the screen layouts afterwards.
-void scale_for_page(int page_width);
+// (height = width x 3 / 4), and restore the screen layouts afterwards. A
+// layout never scaled is first scaled for the client area (SCALEALL), so that
+// there is a screen layout to go back to.
+void scale_for_page(int page_width, ClientSize client);
 void restore_screen_layout();
 
 // Back to the start-up state: every scaled value 0, no scaling done, no auto

@@ -7,7 +7,6 @@
 #include "projection/ProjectionResults.h"
 #include "reports/DrawText.h"
 #include "reports/Layout.h"
-#include "reports/PainterHooks.h"
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 
@@ -112,7 +111,7 @@ void COLORPLUSMINUS(HDC dc, double value, int x, int y) {
     set_color(dc, COLOR_BLACK);
 }
 
-void OUTPUT(HDC dc) {
+void OUTPUT(HDC dc, const PaintParams& params) {
     const ProjectionResults& r = projection_results();
     if (r.CALCULATIONDONE <= 0 && VIEW.REPORTSELECTED <= 3) {
         return;
@@ -120,21 +119,21 @@ void OUTPUT(HDC dc) {
     ViewLabels labels{r.YRS10, r.AGERPT10};
     switch (static_cast<View>(VIEW.REPORTSELECTED)) {
     case View::Report1:
-        draw_report1(dc, labels);
+        draw_report1(dc, labels, params.filename);
         break;
     case View::Report2:
-        draw_report2(dc, labels);
+        draw_report2(dc, labels, params.filename);
         break;
     case View::Report3:
-        draw_table_report(dc, labels, true);
+        draw_table_report(dc, labels, true, params.filename);
         break;
     case View::Report4:
-        draw_table_report(dc, labels, false);
+        draw_table_report(dc, labels, false, params.filename);
         break;
     case View::ListIncomes:
     case View::ListExpenses:
     case View::ListAll:
-        draw_item_list(dc, static_cast<View>(VIEW.REPORTSELECTED));
+        draw_item_list(dc, static_cast<View>(VIEW.REPORTSELECTED), params.filename);
         break;
     default:
         break;
@@ -142,28 +141,36 @@ void OUTPUT(HDC dc) {
     release_painter_font(dc); // no painter font outlives the pass
 }
 
-void PAINT(HDC paint_dc) {
-    const PainterHooks& hooks = painter_hooks();
-    if (working_plan().SESSIONCOUNT <= 0) {
-        if (hooks.disable_all) {
-            hooks.disable_all();
-        }
-        return;
+namespace {
+// Whether the selected view has something to show: the reports need a
+// projection, the lists do not.
+bool view_drawable() {
+    return projection_results().CALCULATIONDONE > 0 || VIEW.REPORTSELECTED > 3;
+}
+} // namespace
+
+bool PAINT(HDC paint_dc, const PaintParams& params) {
+    if (working_plan().SESSIONCOUNT <= 0 || !view_drawable()) {
+        return false;
     }
-    if (projection_results().RECAL && hooks.calculate) {
-        hooks.calculate();
-    }
-    if (projection_results().CALCULATIONDONE > 0 || VIEW.REPORTSELECTED > 3) {
-        VIEW.VIDEO = true;
-        scale_for_paint(VIEW.REPORTSELECTED);
-        OUTPUT(paint_dc);
-        if (hooks.enable_command) {
-            hooks.enable_command(CM_PRINT_COMMAND);
-        }
-    }
+    VIEW.VIDEO = true;
+    scale_for_paint(VIEW.REPORTSELECTED, params.client);
+    OUTPUT(paint_dc, params);
+    return true;
 }
 
-std::string painter_filename() {
-    const auto& hook = painter_hooks().filename;
-    return hook ? hook() : std::string();
+bool draw_printed_page(HDC dc, const PaintParams& params) {
+    if (!view_drawable()) {
+        return false;
+    }
+    if (!LAYOUT.SCALINGDONE) {
+        SCALEALL(params.client);
+    }
+    {
+        const ScopedVideo printer_page(false);
+        scale_for_page(GetDeviceCaps(dc, HORZRES), params.client);
+        OUTPUT(dc, params);
+    }
+    restore_screen_layout();
+    return true;
 }

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "platform/gdi/Gdi.h"
+#include "reports/Layout.h"
 
 #include <cstdint>
+#include <string>
 
 // Colour numbers of SETCOLOR.
 constexpr std::int16_t COLOR_BLACK = 1;
@@ -14,16 +16,28 @@ constexpr std::int16_t COLOR_RED = 2;
 constexpr std::int16_t COLOR_GREEN = 3;
 constexpr std::int16_t COLOR_BLUE = 4;
 
-// Command number of File, Print, enabled by the paint handler.
-constexpr int CM_PRINT_COMMAND = 105;
+// What the painter is told of the window it draws for: the size of its
+// client area and the plan's file name shown at the foot of every view.
+struct PaintParams {
+    ClientSize client;
+    std::string filename;
+};
 
-// The main window's paint handler: grey the plan commands when the plan is
-// empty, run a pending projection, scale, draw the selected view for the
-// screen and enable Print.
-void PAINT(HDC paint_dc);
+// The main window's drawing: with items in the plan and a projection done (or
+// a list selected), scale for the client area, draw the selected view for the
+// screen and answer true; else draw nothing and answer false. The window greys
+// its plan commands for an empty plan, runs a pending projection first and
+// enables Print when this drew.
+[[nodiscard]] bool PAINT(HDC paint_dc, const PaintParams& params);
 
 // Draws the selected view on dc (screen or printer page, by VIDEO).
-void OUTPUT(HDC dc);
+void OUTPUT(HDC dc, const PaintParams& params);
+
+// File, Print's page: the selected view drawn on the printer page dc with
+// VIDEO false, the layouts scaled to the page and then back to the screen's.
+// Without a projection and with a report (or nothing) selected it draws
+// nothing and answers false.
+bool draw_printed_page(HDC dc, const PaintParams& params);
 
 // Fills FONTINFO for the next painter font.
 void SETUPFONT(std::uint8_t italic, int weight, int height, int width, int quality_code,

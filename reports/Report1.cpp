@@ -55,10 +55,9 @@ void plot_point(HDC dc, const MarkerShift& shift, int series, int j, int x, int 
 }
 } // namespace
 
-void draw_report1(HDC dc, ViewLabels& labels) {
+void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
-    const std::string filename = painter_filename();
 
     labels.year = working_plan().YRS;
     labels.age = r.AGERPT;

@@ -30,10 +30,9 @@ AmountPlace wide_amount_place(int bar_width, int x, int base_y, int bar_height) 
 }
 } // namespace
 
-void draw_report2(HDC dc, ViewLabels& labels) {
+void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
-    const std::string filename = painter_filename();
     const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
 
     labels.year = r.YRS10;

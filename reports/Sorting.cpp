@@ -4,7 +4,6 @@
 
 #include "plan/DeleteMarker.h"
 #include "plan/WorkingPlan.h"
-#include "reports/PainterHooks.h"
 #include "reports/ViewState.h"
 
 #include <algorithm>
@@ -60,9 +59,6 @@ void sort_by(std::int16_t code) {
 
 void select_list(View list) {
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(list);
-    if (const auto& repaint = painter_hooks().repaint) {
-        repaint();
-    }
 }
 
 } // namespace
@@ -92,9 +88,6 @@ void SORTING() {
     // between. It goes to the first free slot at the furthest.
     plan.CURRECORD = clamp_cursor(std::min<int>(plan.CURRECORD, plan.SESSIONCOUNT + 1));
     plan.ISDIRTY = true;
-    if (const auto& calculate = painter_hooks().calculate) {
-        calculate();
-    }
 }
 
 void SORT() {

@@ -11,12 +11,12 @@ extern std::int16_t SORTCODE;
 // Swaps SORTLIST[j] and SORTLIST[j + 1], every field, through EXCHG.
 void EXCHANGE(int j);
 
-// Rebuilds the working plan in the order of SORTCODE, marks it changed and
-// runs the window's projection (through the painter hooks).
+// Rebuilds the working plan in the order of SORTCODE and marks it changed;
+// the window then projects the plan again.
 void SORTING();
 
 // The list commands 202 to 204: select the incomes, expenses or all-items
-// list and repaint the main window (through the painter hooks).
+// list; the window then repaints.
 void LISTI();
 void LISTE();
 void LISTA();

@@ -8,11 +8,10 @@
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 
-void draw_table_report(HDC dc, ViewLabels& labels, bool incomes) {
+void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
     const WorkingPlan& plan = working_plan();
-    const std::string filename = painter_filename();
     const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
     const YearRow& first_total = incomes ? r.INSUM : r.EXSUM;
     const YearRow& second_total = incomes ? r.EXSUM : r.INSUM;

@@ -36,5 +36,20 @@ extern ViewState VIEW;
 // Back to the start-up state ("System", nothing selected, screen output).
 void reset_view_state();
 
+// Sets VIEW.VIDEO for the life of the guard and puts the value it had back at
+// its end: a printer page is drawn with VIDEO false, the screen with true.
+class ScopedVideo {
+public:
+    explicit ScopedVideo(bool video) : m_saved(VIEW.VIDEO) { VIEW.VIDEO = video; }
+    ~ScopedVideo() { VIEW.VIDEO = m_saved; }
+    ScopedVideo(const ScopedVideo&) = delete;
+    ScopedVideo& operator=(const ScopedVideo&) = delete;
+    ScopedVideo(ScopedVideo&&) = delete;
+    ScopedVideo& operator=(ScopedVideo&&) = delete;
+
+private:
+    bool m_saved;
+};
+
 // Sets FONTNAME (cut to 16 characters).
 void set_font_name(const char* face);

@@ -5,7 +5,7 @@
 #include "reports/ViewState.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 // The year and age labels that OUTPUT starts the views with.
 struct ViewLabels {
@@ -13,11 +13,9 @@ struct ViewLabels {
     std::int16_t age = 0;
 };
 
-void draw_report1(HDC dc, ViewLabels& labels);
-void draw_report2(HDC dc, ViewLabels& labels);
+// Each view shows the plan's file name, filename, at its foot.
+void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename);
+void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename);
 // Report 3 (incomes) or Report 4 (expenses).
-void draw_table_report(HDC dc, ViewLabels& labels, bool incomes);
-void draw_item_list(HDC dc, View list);
-
-// The plan's file name, from the painter hooks.
-std::string painter_filename();
+void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_view filename);
+void draw_item_list(HDC dc, View list, std::string_view filename);

@@ -111,7 +111,7 @@ protected:
         set_name_text(plan->PWNAME, earner);
         plan->BIRTHYEAR = static_cast<std::int16_t>(birth_year);
         const std::string file = path(name);
-        const PlanFileResult result = ::WRITEFILE(*plan, file, UiHooks{});
+        const PlanFileResult result = ::WRITEFILE(*plan, file);
         EXPECT_TRUE(result.ok()) << result.message;
         return file;
     }

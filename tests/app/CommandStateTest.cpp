@@ -3,9 +3,22 @@
 // items, a paint with no items, the first paint after a projection.
 #include "AppFixture.h"
 
+#include "platform/gdi/RecordingDC.h"
+
+#include <algorithm>
+
 namespace {
 
 using Commands = std::vector<int>;
+
+// Runs the window's paint handler on a recording; answers the texts drawn.
+std::vector<std::string> paint_texts(QORVWINDOW& window) {
+    RecordingDC dc;
+    PAINTSTRUCT paint;
+    paint.hdc = dc.dc();
+    window.PAINT(dc.dc(), paint);
+    return dc.texts();
+}
 
 TEST_F(AppTest, AtStartExactlyTheDisableAllSetIsGreyedPrintIncluded) {
     EXPECT_EQ(enabled_plan_commands(), Commands{});
@@ -47,6 +60,30 @@ TEST_F(AppTest, PaintWithARecalculationRequestProjectsFirstAndEnablesAll) {
     EXPECT_EQ(projection_results().CALCULATIONDONE, 1);
     EXPECT_DOUBLE_EQ(projection_results().INSUM[0], 500.0);
     EXPECT_EQ(enabled_plan_commands(), all_plan_commands());
+}
+
+TEST_F(AppTest, PaintWithARecalculationRequestDrawsTheNewFigures) {
+    make_dirty_plan();
+    working_plan().DATALIST[1].STARTAMT = Real6::from_double(7777);
+    projection_results().RECAL = true;
+    VIEW.REPORTSELECTED = 3;
+    const std::vector<std::string> texts = paint_texts(*window);
+    EXPECT_FALSE(projection_results().RECAL);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "  7777"), texts.end())
+        << "the projection ran before the report was drawn";
+}
+
+TEST_F(AppTest, PaintWithoutAProjectionEnablesPrintForTheListsOnly) {
+    WorkingPlan& plan = working_plan();
+    set_name_text(plan.DATALIST[1].ITEMNAME, "Pension");
+    plan.SESSIONCOUNT = 1; // no projection has run yet
+    for (std::int16_t view = 1; view <= 7; ++view) {
+        window->DISABLECOMMAND(CM_PRINT);
+        VIEW.REPORTSELECTED = view;
+        const bool drawn = !paint_texts(*window).empty();
+        EXPECT_EQ(drawn, view > 3) << "view " << view;
+        EXPECT_EQ(window->command_enabled(CM_PRINT), view > 3) << "view " << view;
+    }
 }
 
 TEST_F(AppTest, PaintWithNoItemsGreysThePlanCommands) {

@@ -88,6 +88,8 @@ TEST_F(FileCommandsTest, UnreadableFileLeavesPlanFileNameAndMenuAsTheyWere) {
     ASSERT_TRUE(choose(CM_OPEN));
 
     EXPECT_EQ(prompter.last().caption, file_error_caption);
+    EXPECT_EQ(prompter.last().buttons(), MB_OK);
+    EXPECT_EQ(prompter.last().icon(), MB_ICONEXCLAMATION);
     EXPECT_NE(prompter.last().text.find("broken.qrv"), std::string::npos) << prompter.last().text;
     EXPECT_EQ(working_plan().SESSIONCOUNT, 2);
     EXPECT_EQ(slot_name(1), "Salary");
@@ -157,6 +159,9 @@ TEST_F(FileCommandsTest, FailedSaveAsReportsItAndKeepsNameAndChanges) {
     prompter.answer_message_box(IDOK);
     ASSERT_TRUE(choose(CM_SAVEAS));
     EXPECT_EQ(prompter.last().caption, file_error_caption);
+    EXPECT_EQ(prompter.last().buttons(), MB_OK);
+    EXPECT_EQ(prompter.last().icon(), MB_ICONEXCLAMATION);
+    EXPECT_EQ(enabled_plan_commands(), all_plan_commands()) << "a failed save greys nothing";
     EXPECT_TRUE(working_plan().ISDIRTY);
     EXPECT_TRUE(working_plan().ISNEWFILE) << "nothing was written under the chosen name";
     EXPECT_EQ(filename(), " ");

@@ -211,6 +211,14 @@ TEST_F(PromptsTest, SortCommandsCompactThePlanAndProject) {
     EXPECT_EQ(slot_name(1), "Alimony");
     EXPECT_EQ(slot_name(2), "Pension");
     EXPECT_TRUE(working_plan().ISDIRTY);
+    // Every sort projects the sorted plan again and repaints.
+    for (int command : {CM_SORT, CM_SORT1, CM_SORT2, CM_SORT3}) {
+        projection_results().CALCULATIONDONE = 0;
+        const int paints = window->paints;
+        ASSERT_TRUE(choose(command));
+        EXPECT_EQ(projection_results().CALCULATIONDONE, 1) << command;
+        EXPECT_GT(window->paints, paints) << command;
+    }
 }
 
 TEST_F(PromptsTest, HelpCommandsAskTheViewerForTheIndexAndForHelpOnHelp) {

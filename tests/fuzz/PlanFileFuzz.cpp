@@ -137,38 +137,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = plan;
 
     MemoryFileLayer files(data, size);
-    int messages = 0;
-    std::string caption;
-    UiHooks hooks;
-    hooks.message = [&](const std::string&, const std::string& shown_caption, UINT) {
-        ++messages;
-        caption = shown_caption;
-        return IDOK;
-    };
-    int greyed = 0;
-    hooks.disable_all = [&] { ++greyed; };
-    hooks.enable_all = [&] { ++greyed; };
-    hooks.repaint = [&] { ++greyed; };
-
-    const PlanFileResult result = READFILE(plan, plan_path, hooks, files);
+    const PlanFileResult result = READFILE(plan, plan_path, files);
 
     FUZZ_CHECK(files.open_count() == 0, "the plan file was left open");
     FUZZ_CHECK(files.writes() == 0, "the reader tried to write, create, rename or remove a file");
-    FUZZ_CHECK(greyed == 0, "the reader touched the menu or the window");
 
     const std::size_t records = size / record_size;
     const bool readable = size > 0 && size % record_size == 0 && records <= MAXFILESIZE + 1;
     if (!result.ok()) {
         FUZZ_CHECK(!readable, "a well-formed plan file was refused");
         FUZZ_CHECK(result.status == PlanFileStatus::Refused, "a refusal that is not reported as one");
-        FUZZ_CHECK(messages == 1 && caption == file_error_caption, "a refusal without its one message");
+        FUZZ_CHECK(result.caption == file_error_caption, "a refusal without its message's caption");
         FUZZ_CHECK(!result.message.empty(), "a refusal with no text");
         FUZZ_CHECK(plans_equal(plan, before), "a refused file changed the plan");
         return 0;
     }
 
     FUZZ_CHECK(readable, "a file that is empty, cut short or oversized was read");
-    FUZZ_CHECK(messages == 0, "a good file was read with a message");
+    FUZZ_CHECK(result.message.empty() && result.caption.empty(), "a good file was read with a message");
     FUZZ_CHECK(plan.SESSIONCOUNT >= 0 && plan.SESSIONCOUNT <= MAXFILESIZE, "SESSIONCOUNT outside 0..100");
     FUZZ_CHECK(plan.CURRECORD >= 1 && plan.CURRECORD <= MAXFILESIZE, "CURRECORD outside 1..100");
     FUZZ_CHECK(plan.READCOUNT == static_cast<std::int16_t>(records), "READCOUNT is not the records read");

@@ -88,16 +88,12 @@ protected:
 
     // A read that must be refused: plan unchanged, one message naming file and reason.
     void expect_refused(const std::string& file, const std::string& reason) {
-        RecordingHooks ui;
-        const PlanFileResult result = READFILE(*m_plan, file, ui.hooks());
+        const PlanFileResult result = READFILE(*m_plan, file);
         EXPECT_EQ(result.status, PlanFileStatus::Refused);
         expect_same_plan(*m_plan, *m_before);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_NE(ui.messages[0].text.find("\"" + file + "\""), std::string::npos) << ui.messages[0].text;
-        EXPECT_NE(ui.messages[0].text.find(reason), std::string::npos) << ui.messages[0].text;
-        EXPECT_EQ(ui.messages[0].caption, file_error_caption);
-        EXPECT_EQ(ui.messages[0].style, MB_OK | MB_ICONEXCLAMATION);
-        EXPECT_EQ(result.message, ui.messages[0].text);
+        EXPECT_NE(result.message.find("\"" + file + "\""), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
+        EXPECT_EQ(result.caption, file_error_caption);
     }
 
     // A save that must fail: old file whole, ISDIRTY still set, no temporary left.
@@ -105,15 +101,12 @@ protected:
         const bool existed = std::filesystem::exists(file);
         const Bytes old = existed ? read_bytes(file) : Bytes{};
         const auto names = std::filesystem::exists(m_dir) ? folder_names() : std::vector<std::string>{};
-        RecordingHooks ui;
-        const PlanFileResult result = WRITEFILE(*m_plan, file, ui.hooks(), files);
+        const PlanFileResult result = WRITEFILE(*m_plan, file, files);
         EXPECT_EQ(result.status, PlanFileStatus::Failed);
         EXPECT_TRUE(m_plan->ISDIRTY);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_NE(ui.messages[0].text.find("\"" + file + "\""), std::string::npos) << ui.messages[0].text;
-        EXPECT_NE(ui.messages[0].text.find(reason), std::string::npos) << ui.messages[0].text;
-        EXPECT_EQ(ui.messages[0].caption, file_error_caption);
-        EXPECT_EQ(ui.disabled, 0);
+        EXPECT_NE(result.message.find("\"" + file + "\""), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
+        EXPECT_EQ(result.caption, file_error_caption);
         if (existed) {
             EXPECT_EQ(read_bytes(file), old);
         } else {
@@ -254,13 +247,12 @@ TEST_F(PlanFileFailureTest, DiskFullOnANewFileLeavesNoFile) {
 TEST_F(PlanFileFailureTest, SaveCompletesThroughShortWritesAndReplacesTheOldFile) {
     write_bytes(path("old.qrv"), file_of({header_record("O", 1950)}));
     TrickleFileLayer trickle;
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*m_plan, path("old.qrv"), ui.hooks(), trickle).ok());
+    ASSERT_TRUE(WRITEFILE(*m_plan, path("old.qrv"), trickle).ok());
     EXPECT_FALSE(m_plan->ISDIRTY);
     EXPECT_EQ(read_bytes(path("old.qrv")).size(), 3u * 34u);
     EXPECT_EQ(folder_names(), std::vector<std::string>{"old.qrv"});
     auto back = plan_with({});
-    ASSERT_TRUE(READFILE(*back, path("old.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*back, path("old.qrv")).ok());
     EXPECT_EQ(record_bytes(back->DATALIST[2]), record_bytes(m_plan->DATALIST[2]));
 }
 

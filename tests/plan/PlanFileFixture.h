@@ -1,5 +1,5 @@
 // PlanFileFixture.h - shared helpers of the plan-file tests: a scratch folder,
-// file bytes in and out, plans built from items, recording hooks.
+// file bytes in and out, plans built from items.
 #pragma once
 
 #include "plan/PlanFile.h"
@@ -60,32 +60,6 @@ inline std::unique_ptr<WorkingPlan> plan_with(const std::vector<QRVREC>& items) 
     plan->CURRECORD = static_cast<std::int16_t>(items.size() + 1);
     return plan;
 }
-
-struct ShownMessage {
-    std::string text;
-    std::string caption;
-    UINT style = 0;
-};
-
-// Hooks that record what the plan files asked of the window.
-struct RecordingHooks {
-    std::vector<ShownMessage> messages;
-    int disabled = 0;
-    int enabled = 0;
-    int repainted = 0;
-
-    UiHooks hooks() {
-        UiHooks h;
-        h.message = [this](const std::string& text, const std::string& caption, UINT style) {
-            messages.push_back({text, caption, style});
-            return IDOK;
-        };
-        h.disable_all = [this] { ++disabled; };
-        h.enable_all = [this] { ++enabled; };
-        h.repaint = [this] { ++repainted; };
-        return h;
-    }
-};
 
 class PlanFileTest : public testing::Test {
 protected:

@@ -18,10 +18,10 @@ TEST_F(PlanFileTest, RoundTripLeavesOutDeletedItemsAndRenumbers) {
     plan->BIRTHYEAR = 1970;
     plan->ISDIRTY = true;
 
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*plan, path("plan.qrv"), ui.hooks()).ok());
+    const PlanFileResult saved = WRITEFILE(*plan, path("plan.qrv"));
+    ASSERT_TRUE(saved.ok());
     EXPECT_FALSE(plan->ISDIRTY);
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(saved.message.empty());
     // Items and the slots in between keep their bytes: deleted ones are dropped.
     const Bytes file = read_bytes(path("plan.qrv"));
     ASSERT_EQ(file.size(), 4u * 34u);
@@ -32,7 +32,7 @@ TEST_F(PlanFileTest, RoundTripLeavesOutDeletedItemsAndRenumbers) {
 
     auto back = plan_with({make_item("Junk", 2026, 1, 1.0, 1.0, true)});
     back->ISDIRTY = true;
-    ASSERT_TRUE(READFILE(*back, path("plan.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*back, path("plan.qrv")).ok());
     EXPECT_EQ(back->READCOUNT, 4);
     EXPECT_EQ(back->SESSIONCOUNT, 3);
     EXPECT_EQ(back->CURRECORD, 4);
@@ -55,8 +55,7 @@ TEST_F(PlanFileTest, HeaderIsBuiltOnTheLastSlotEvenWhenItIsDeleted) {
     set_name_text(plan->PWNAME, "Bo");
     plan->BIRTHYEAR = 1980;
 
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*plan, path("h.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(WRITEFILE(*plan, path("h.qrv")).ok());
     const Bytes file = read_bytes(path("h.qrv"));
     ASSERT_EQ(file.size(), 2u * 34u);
     const Bytes header(file.begin() + 34, file.end());
@@ -81,8 +80,7 @@ TEST_F(PlanFileTest, HeaderNotLastLeavesAGapAndTheLastItemBeyondTheCount) {
     write_bytes(path("odd.qrv"), file_of({a, header_record("Cy", 1965), b}));
 
     auto plan = plan_with({});
-    RecordingHooks ui;
-    ASSERT_TRUE(READFILE(*plan, path("odd.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*plan, path("odd.qrv")).ok());
     EXPECT_EQ(record_bytes(plan->DATALIST[1]), record_bytes(a));
     EXPECT_EQ(name_text(plan->DATALIST[2].ITEMNAME), " "); // the header's position keeps the template
     EXPECT_EQ(record_bytes(plan->DATALIST[3]), record_bytes(b));
@@ -98,8 +96,7 @@ TEST_F(PlanFileTest, EverySentinelRecordUpdatesTheHeaderFactsAndTheLastWins) {
     write_bytes(path("many.qrv"), file_of({header_record("Early", 1950), a, header_record("Middle", 1960),
                                            header_record("Late", 1972)}));
     auto plan = plan_with({});
-    RecordingHooks ui;
-    ASSERT_TRUE(READFILE(*plan, path("many.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*plan, path("many.qrv")).ok());
     EXPECT_EQ(name_text(plan->PWNAME), "Late");
     EXPECT_EQ(plan->BIRTHYEAR, 1972);
     EXPECT_EQ(record_bytes(plan->DATALIST[2]), record_bytes(a));
@@ -112,8 +109,7 @@ TEST_F(PlanFileTest, TruncatedSentinelMarksTheHeader) {
     const QRVREC a = make_item("Item", 2026, 5, 100.0, 1.0, true);
     write_bytes(path("trunc.qrv"), file_of({a, header_record("Dee", 1958, truncated)}));
     auto plan = plan_with({});
-    RecordingHooks ui;
-    ASSERT_TRUE(READFILE(*plan, path("trunc.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*plan, path("trunc.qrv")).ok());
     EXPECT_EQ(name_text(plan->PWNAME), "Dee");
     EXPECT_EQ(plan->BIRTHYEAR, 1958);
     EXPECT_EQ(plan->SESSIONCOUNT, 1);
@@ -123,15 +119,14 @@ TEST_F(PlanFileTest, TruncatedSentinelMarksTheHeader) {
 TEST_F(PlanFileTest, SixteenCharacterNameFillsTheFieldUpToItsTerminator) {
     auto plan = plan_with({make_item("Sixteen chars ok", 2026, 5, 100.0, 1.0, true)});
     set_name_text(plan->PWNAME, "Maximilian Sixte");
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*plan, path("n.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(WRITEFILE(*plan, path("n.qrv")).ok());
     const Bytes file = read_bytes(path("n.qrv"));
     ASSERT_EQ(file.size(), 68u);
     EXPECT_EQ(std::string(file.begin() + 34, file.begin() + 50), "Maximilian Sixte");
     EXPECT_EQ(file[50], 0);
 
     auto back = plan_with({});
-    ASSERT_TRUE(READFILE(*back, path("n.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*back, path("n.qrv")).ok());
     EXPECT_EQ(name_text(back->PWNAME), "Maximilian Sixte");
     EXPECT_EQ(name_text(back->DATALIST[1].ITEMNAME), "Sixteen chars ok");
 }
@@ -141,8 +136,7 @@ TEST_F(PlanFileTest, NameWithoutTerminatorReadsAsItsFirstSixteenCharacters) {
     std::memset(header.ITEMNAME, 'Z', sizeof header.ITEMNAME);
     write_bytes(path("noterm.qrv"), file_of({header}));
     auto plan = plan_with({});
-    RecordingHooks ui;
-    ASSERT_TRUE(READFILE(*plan, path("noterm.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*plan, path("noterm.qrv")).ok());
     EXPECT_EQ(name_text(plan->PWNAME), std::string(16, 'Z'));
     EXPECT_EQ(plan->PWNAME[16], '\0');
 }
@@ -152,12 +146,11 @@ TEST_F(PlanFileTest, PlanWhoseItemsAreAllDeletedIsSavedAsTheHeaderAlone) {
     mark_deleted(a);
     auto plan = plan_with({a, a});
     set_name_text(plan->PWNAME, "Eve");
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*plan, path("empty.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(WRITEFILE(*plan, path("empty.qrv")).ok());
     EXPECT_EQ(read_bytes(path("empty.qrv")).size(), 34u);
 
     auto back = plan_with({make_item("Junk", 2026, 1, 1.0, 1.0, true)});
-    ASSERT_TRUE(READFILE(*back, path("empty.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*back, path("empty.qrv")).ok());
     EXPECT_EQ(back->READCOUNT, 1);
     EXPECT_EQ(back->SESSIONCOUNT, 0);
     EXPECT_EQ(back->CURRECORD, 1);
@@ -169,17 +162,13 @@ TEST_F(PlanFileTest, NothingToSaveShowsTheMessageGreysAndTouchesNoFile) {
     const Bytes before = read_bytes(path("keep.qrv"));
     auto plan = plan_with({});
     plan->ISDIRTY = true;
-    RecordingHooks ui;
-    const PlanFileResult result = WRITEFILE(*plan, path("keep.qrv"), ui.hooks());
+    const PlanFileResult result = WRITEFILE(*plan, path("keep.qrv"));
     EXPECT_EQ(result.status, PlanFileStatus::NothingToSave);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Nothing to save. Operation ignored.");
-    EXPECT_EQ(ui.messages[0].caption, "OOPS");
-    EXPECT_EQ(ui.messages[0].style, MB_OK | MB_ICONEXCLAMATION);
-    EXPECT_EQ(ui.disabled, 1);
+    EXPECT_EQ(result.message, "Nothing to save. Operation ignored.");
+    EXPECT_EQ(result.caption, "OOPS");
     EXPECT_EQ(read_bytes(path("keep.qrv")), before);
     EXPECT_EQ(folder_names(), std::vector<std::string>{"keep.qrv"});
-    ASSERT_TRUE(WRITEFILE(*plan, path("new.qrv"), ui.hooks()).status == PlanFileStatus::NothingToSave);
+    ASSERT_TRUE(WRITEFILE(*plan, path("new.qrv")).status == PlanFileStatus::NothingToSave);
     EXPECT_FALSE(std::filesystem::exists(path("new.qrv")));
 }
 
@@ -190,11 +179,10 @@ TEST_F(PlanFileTest, FullPlanOfAHundredItemsKeepsTheCursorOnSlot100) {
                                   10.0 * i, 0.5, i % 2));
     }
     auto plan = plan_with(items);
-    RecordingHooks ui;
-    ASSERT_TRUE(WRITEFILE(*plan, path("full.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(WRITEFILE(*plan, path("full.qrv")).ok());
     EXPECT_EQ(read_bytes(path("full.qrv")).size(), 101u * 34u);
     auto back = plan_with({});
-    ASSERT_TRUE(READFILE(*back, path("full.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*back, path("full.qrv")).ok());
     EXPECT_EQ(back->READCOUNT, 101);
     EXPECT_EQ(back->SESSIONCOUNT, 100);
     EXPECT_EQ(back->CURRECORD, 100);
@@ -210,8 +198,7 @@ TEST_F(PlanFileTest, ARecordAtPosition101ThatIsNoHeaderIsNotKept) {
     }
     write_bytes(path("noheader.qrv"), file_of(records));
     auto plan = plan_with({});
-    RecordingHooks ui;
-    ASSERT_TRUE(READFILE(*plan, path("noheader.qrv"), ui.hooks()).ok());
+    ASSERT_TRUE(READFILE(*plan, path("noheader.qrv")).ok());
     EXPECT_EQ(plan->SESSIONCOUNT, 100);
     EXPECT_EQ(plan->CURRECORD, 100);
     EXPECT_EQ(name_text(plan->DATALIST[100].ITEMNAME), "R100");

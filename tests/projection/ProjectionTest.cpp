@@ -37,19 +37,6 @@ std::unique_ptr<WorkingPlan> plan_of(const std::vector<QRVREC>& items, int yrs =
     return plan;
 }
 
-struct Counts {
-    int disabled = 0;
-    int enabled = 0;
-    int repainted = 0;
-    UiHooks hooks() {
-        UiHooks h;
-        h.disable_all = [this] { ++disabled; };
-        h.enable_all = [this] { ++enabled; };
-        h.repaint = [this] { ++repainted; };
-        return h;
-    }
-};
-
 struct ItemRow {
     const char* name;
     int yrs;                                     // first year of the span
@@ -64,8 +51,7 @@ TEST_P(ProjectedRow, MatchesTheHandComputedFigures) {
     auto plan = plan_of({row.rec}, row.yrs);
     auto results = std::make_unique<ProjectionResults>();
     results->B[1].fill(-1.0); // stale values from an earlier run must go
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
 
     YearRow expected{};
     for (const auto& [j, v] : row.nonzero) {
@@ -148,8 +134,7 @@ TEST(CALCULATE, TotalsNetIncomeAndIndicators) {
     auto results = std::make_unique<ProjectionResults>();
     results->KBEGIN = 20;
     results->SUM123 = 55.0;
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
     for (std::size_t j = 0; j < span_years; ++j) {
         const double expense = (j < 10 ? 400.0 : 0.0) + (j >= 20 && j < 25 ? 200.0 : 0.0);
         EXPECT_EQ(results->INSUM[j], 1000.0) << j;
@@ -169,8 +154,7 @@ TEST(CALCULATE, TemplateItemsBelowTheCountProjectAsIncome) {
     auto plan = plan_of({item("Rent", 2026, 30, 100.0, 0.0, 0)});
     plan->SESSIONCOUNT = 2;
     auto results = std::make_unique<ProjectionResults>();
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
     EXPECT_DOUBLE_EQ(results->INSUM[0], 500.0);
     EXPECT_DOUBLE_EQ(results->INSUM[1], 525.0);
     EXPECT_DOUBLE_EQ(results->INSUM[2], 551.25);
@@ -194,8 +178,7 @@ TEST(CALCULATE, AgesAndTheTenYearWindow) {
         results->KBEGIN = 10;
         results->YRS10 = 1;
         results->AGERPT10 = 1;
-        Counts ui;
-        CALCULATE(*results, *plan, ui.hooks());
+        ASSERT_TRUE(CALCULATE(*results, *plan));
         EXPECT_EQ(results->AGE, c.age) << c.name;
         EXPECT_EQ(results->AGERPT, c.agerpt) << c.name;
         EXPECT_EQ(results->AGERPT10, c.agerpt) << c.name;
@@ -210,8 +193,7 @@ TEST(CALCULATE, PlanWhoseItemsContributeNothingStillCompletes) {
     auto plan = plan_of({gone, item("Old", 2020, 30, 10.0, 0.0, 0)});
     auto results = std::make_unique<ProjectionResults>();
     results->RECAL = true;
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
     for (std::size_t j = 0; j < span_years; ++j) {
         EXPECT_EQ(results->INSUM[j], 0.0);
         EXPECT_EQ(results->EXSUM[j], 0.0);
@@ -221,25 +203,17 @@ TEST(CALCULATE, PlanWhoseItemsContributeNothingStillCompletes) {
     EXPECT_EQ(results->IND1, 0.0);
     EXPECT_EQ(results->CALCULATIONDONE, 1);
     EXPECT_FALSE(results->RECAL);
-    EXPECT_EQ(ui.enabled, 1);
-    EXPECT_EQ(ui.repainted, 1);
-    EXPECT_EQ(ui.disabled, 0);
 }
 
-TEST(CALCULATE, EmptyPlanOnlyGreysAndKeepsTheLastResults) {
+TEST(CALCULATE, EmptyPlanProjectsNothingAndKeepsTheLastResults) {
     auto plan = plan_of({item("Salary", 2026, 30, 1000.0, 0.0, 1)});
     auto results = std::make_unique<ProjectionResults>();
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
     const auto before = std::make_unique<ProjectionResults>(*results);
 
     plan->SESSIONCOUNT = 0;
     results->RECAL = true;
-    Counts empty;
-    CALCULATE(*results, *plan, empty.hooks());
-    EXPECT_EQ(empty.disabled, 1);
-    EXPECT_EQ(empty.enabled, 0);
-    EXPECT_EQ(empty.repainted, 0);
+    EXPECT_FALSE(CALCULATE(*results, *plan));
     EXPECT_TRUE(results->RECAL);
     EXPECT_EQ(results->CALCULATIONDONE, 1);
     EXPECT_EQ(results->INSUM, before->INSUM);
@@ -251,8 +225,7 @@ TEST(CALCULATE, RowsAboveTheCountAreNeitherClearedNorRead) {
     auto plan = plan_of({item("Salary", 2026, 30, 1000.0, 0.0, 1)});
     auto results = std::make_unique<ProjectionResults>();
     results->B[2].fill(42.0);
-    Counts ui;
-    CALCULATE(*results, *plan, ui.hooks());
+    ASSERT_TRUE(CALCULATE(*results, *plan));
     EXPECT_EQ(results->B[2][0], 42.0);
     EXPECT_EQ(results->INSUM[0], 1000.0); // slot 2's template item is not part of the plan
     EXPECT_EQ(results->CALCULATIONDONE, 1);

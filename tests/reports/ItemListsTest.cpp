@@ -12,7 +12,7 @@ class ItemListsTest : public ReportFixture {
 protected:
     void draw(RecordingDC& dc, int list) {
         VIEW.REPORTSELECTED = static_cast<std::int16_t>(list);
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
     }
 };
 

@@ -1,36 +1,21 @@
 // LayoutTest.cpp - scaling the report and list layouts to client areas and
 // printer pages.
 #include "reports/Layout.h"
-#include "reports/PainterHooks.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct FakeWindow {
-    int width = 640;
-    int height = 480;
-};
-
 class LayoutTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        reset_layout();
-        PainterHooks hooks;
-        hooks.client_size = [this](int& w, int& h) {
-            w = m_window.width;
-            h = m_window.height;
-        };
-        install_painter_hooks(hooks);
-    }
-    void TearDown() override { install_painter_hooks({}); }
+    void SetUp() override { reset_layout(); }
 
     void scale_window(int w, int h) {
         m_window = {w, h};
-        SCALEALL();
+        SCALEALL(m_window);
     }
 
-    FakeWindow m_window;
+    ClientSize m_window{640, 480};
 };
 
 TEST_F(LayoutTest, RoundsHalvesAwayFromZero) {
@@ -188,7 +173,7 @@ TEST_F(LayoutTest, DrawnFontHeightsFitTheNarrowerAxis) {
 // (654 x 491: 22 x 491 / 480 = 22.50 but 22 x 654 / 640 = 22.48).
 TEST_F(LayoutTest, PrintedPageDrawsTheScaledFontHeights) {
     scale_window(640, 480);
-    scale_for_page(654);
+    scale_for_page(654, m_window);
     ASSERT_EQ(LAYOUT.RSY[1], 41); // the page was scaled as 654 x 491
     EXPECT_EQ(LAYOUT.FONT2, 23);
     EXPECT_EQ(LAYOUT.font1_drawn, LAYOUT.FONT1);
@@ -220,8 +205,8 @@ TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
 TEST_F(LayoutTest, PrinterPageIsScaledAndScreenRestored) {
     scale_window(800, 600);
     const Layout screen = LAYOUT;
-    scale_for_page(2400);          // scaled as 2400 x 1800
-    EXPECT_EQ(LAYOUT.RSX[1], 863); // 862.5
+    scale_for_page(2400, m_window); // scaled as 2400 x 1800
+    EXPECT_EQ(LAYOUT.RSX[1], 863);  // 862.5
     EXPECT_EQ(LAYOUT.XBOXLT, SCALEX(125, 2400));
     EXPECT_EQ(LAYOUT.YBOXBT, 1275);
     EXPECT_EQ(LAYOUT.YSP, 60);
@@ -246,8 +231,8 @@ TEST_F(LayoutTest, PrintingRestoresReportsToAutoScaledSizeAndListsToLastScaleAll
     scale_window(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_window = {800, 600};
-    scale_for_paint(1); // reports follow to 800 x 600, lists stay at 640 x 480
-    scale_for_page(2400);
+    scale_for_paint(1, m_window); // reports follow to 800 x 600, lists stay at 640 x 480
+    scale_for_page(2400, m_window);
     restore_screen_layout();
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
@@ -255,7 +240,7 @@ TEST_F(LayoutTest, PrintingRestoresReportsToAutoScaledSizeAndListsToLastScaleAll
 
 TEST_F(LayoutTest, PageScalingScalesFirstWhenNeverScaled) {
     m_window = {800, 600};
-    scale_for_page(1000);
+    scale_for_page(1000, m_window);
     EXPECT_TRUE(LAYOUT.SCALINGDONE);
     EXPECT_EQ(LAYOUT.MSX, 800);
     EXPECT_EQ(LAYOUT.RSX[1], SCALEX(230, 1000));
@@ -266,13 +251,13 @@ TEST_F(LayoutTest, PageScalingScalesFirstWhenNeverScaled) {
 
 TEST_F(LayoutTest, PageHeightRoundsHalvesUp) {
     scale_window(640, 480);
-    scale_for_page(2402); // H = 1801.5 -> 1802
+    scale_for_page(2402, m_window); // H = 1801.5 -> 1802
     EXPECT_EQ(LAYOUT.RSY[15], SCALEY(234, 1802));
 }
 
 TEST_F(LayoutTest, FirstPaintScalesEverything) {
     m_window = {800, 600};
-    scale_for_paint(0);
+    scale_for_paint(0, m_window);
     EXPECT_TRUE(LAYOUT.SCALINGDONE);
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.LSX[1], 388); // 387.5
@@ -281,7 +266,7 @@ TEST_F(LayoutTest, FirstPaintScalesEverything) {
 TEST_F(LayoutTest, WithoutAutoScalingAResizeKeepsTheOldPositions) {
     scale_window(640, 480);
     m_window = {800, 600};
-    scale_for_paint(1);
+    scale_for_paint(1, m_window);
     EXPECT_EQ(LAYOUT.RSX[1], 230);
     EXPECT_EQ(LAYOUT.MSX, 640);
 }
@@ -291,12 +276,12 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
     LAYOUT.AUTOSCALE = true;
     m_window = {800, 600};
 
-    scale_for_paint(5); // a list is shown: nothing moves
+    scale_for_paint(5, m_window); // a list is shown: nothing moves
     EXPECT_EQ(LAYOUT.RSX[1], 230);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
     EXPECT_EQ(LAYOUT.MSX, 640);
 
-    scale_for_paint(2); // a report: the reports follow, the lists do not
+    scale_for_paint(2, m_window); // a report: the reports follow, the lists do not
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.MSX, 800);
     EXPECT_EQ(LAYOUT.MSY, 600);
@@ -305,9 +290,9 @@ TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
     EXPECT_EQ(LAYOUT.INIT_MSX, 640);
     EXPECT_EQ(LAYOUT.INIT_MSY, 480);
 
-    scale_for_paint(7); // back to a list after another resize: still the old list layout
+    scale_for_paint(7, m_window); // back to a list after another resize: still the old list layout
     m_window = {1024, 768};
-    scale_for_paint(7);
+    scale_for_paint(7, m_window);
     EXPECT_EQ(LAYOUT.LSX[1], 310);
     EXPECT_EQ(LAYOUT.RSX[1], 288);
 }
@@ -316,7 +301,7 @@ TEST_F(LayoutTest, AutoScalingWithNothingSelectedRescalesReports) {
     scale_window(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_window = {640, 600}; // only the height changed
-    scale_for_paint(0);
+    scale_for_paint(0, m_window);
     EXPECT_EQ(LAYOUT.RSY[1], 50);
     EXPECT_EQ(LAYOUT.RSX[1], 230);
 }
@@ -324,7 +309,7 @@ TEST_F(LayoutTest, AutoScalingWithNothingSelectedRescalesReports) {
 TEST_F(LayoutTest, ScaleAllFollowsTheWindowOfThatMoment) {
     scale_window(640, 480);
     m_window = {1024, 768};
-    SCALEALL();
+    SCALEALL(m_window);
     EXPECT_EQ(LAYOUT.RSX[1], 368);
     EXPECT_EQ(LAYOUT.LSX[1], 496);
     EXPECT_EQ(LAYOUT.INIT_MSX, 1024);

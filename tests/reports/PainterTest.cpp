@@ -10,37 +10,21 @@ namespace {
 
 class PainterTest : public ReportFixture {};
 
-TEST_F(PainterTest, EmptyPlanDrawsNothingAndGreysTheCommands) {
+TEST_F(PainterTest, EmptyPlanDrawsNothingAndSaysSo) {
     for (std::int16_t view = 0; view <= 7; ++view) {
         VIEW.REPORTSELECTED = view;
         RecordingDC dc;
-        PAINT(dc.dc());
+        EXPECT_FALSE(PAINT(dc.dc(), params())) << "view " << view;
         EXPECT_EQ(dc.size(), 0u) << "view " << view;
     }
-    EXPECT_EQ(m_disable_all, 8);
-    EXPECT_TRUE(m_enabled.empty());
     EXPECT_FALSE(LAYOUT.SCALINGDONE);
 }
 
-TEST_F(PainterTest, PendingProjectionRunsBeforeTheViewIsDrawn) {
-    load_sample_and_scale();
-    working_plan().DATALIST[1].STARTAMT = Real6::from_double(7777);
-    projection_results().RECAL = true;
-    VIEW.REPORTSELECTED = 3;
-    RecordingDC dc;
-    PAINT(dc.dc());
-    EXPECT_EQ(m_calculations, 1);
-    const GdiRecord* first_amount = find_text_at(dc, 135, 136);
-    ASSERT_NE(first_amount, nullptr);
-    EXPECT_EQ(first_amount->text, "  7777");
-}
-
-TEST_F(PainterTest, NothingSelectedDrawsNothingButEnablesPrint) {
+TEST_F(PainterTest, NothingSelectedDrawsNothingButCountsAsDrawn) {
     load_sample_and_scale();
     RecordingDC dc;
-    PAINT(dc.dc());
+    EXPECT_TRUE(PAINT(dc.dc(), params())); // the window enables Print on it
     EXPECT_EQ(dc.size(), 0u);
-    EXPECT_EQ(m_enabled, std::vector<int>{105});
 }
 
 TEST_F(PainterTest, WithoutAProjectionOnlyListsAreDrawn) {
@@ -48,11 +32,10 @@ TEST_F(PainterTest, WithoutAProjectionOnlyListsAreDrawn) {
     for (std::int16_t view = 1; view <= 7; ++view) {
         VIEW.REPORTSELECTED = view;
         RecordingDC dc;
-        m_enabled.clear();
-        PAINT(dc.dc());
+        const bool answered = PAINT(dc.dc(), params());
         const bool drawn = dc.size() > 0;
         EXPECT_EQ(drawn, view > 3) << "view " << view;
-        EXPECT_EQ(m_enabled.size(), view > 3 ? 1u : 0u) << "view " << view;
+        EXPECT_EQ(answered, view > 3) << "view " << view;
     }
 }
 
@@ -64,7 +47,7 @@ TEST_F(PainterTest, FirstPaintScalesForTheClientArea) {
     VIEW.REPORTSELECTED = 1;
     VIEW.VIDEO = false;
     RecordingDC dc;
-    PAINT(dc.dc());
+    EXPECT_TRUE(PAINT(dc.dc(), params()));
     EXPECT_TRUE(LAYOUT.SCALINGDONE);
     EXPECT_TRUE(VIEW.VIDEO);
     EXPECT_NE(dc.find_text("Report Date:"), nullptr);
@@ -79,19 +62,19 @@ TEST_F(PainterTest, AutoScalingRescalesReportsAtTheNextPaint) {
     VIEW.REPORTSELECTED = 5;
     {
         RecordingDC dc;
-        PAINT(dc.dc());
+        EXPECT_TRUE(PAINT(dc.dc(), params()));
         EXPECT_EQ(dc.find_text("Start Year    Start Amt $")->x, 200);
     }
     VIEW.REPORTSELECTED = 2;
     {
         RecordingDC dc;
-        PAINT(dc.dc());
+        EXPECT_TRUE(PAINT(dc.dc(), params()));
         EXPECT_EQ(dc.find_text("Report Date:")->x, 288);
     }
     VIEW.REPORTSELECTED = 6;
     {
         RecordingDC dc;
-        PAINT(dc.dc());
+        EXPECT_TRUE(PAINT(dc.dc(), params()));
         EXPECT_EQ(dc.find_text("Start Year    Start Amt $")->x, 200); // lists keep the old layout
     }
 }
@@ -100,7 +83,7 @@ TEST_F(PainterTest, HeadingFontsAndTitle) {
     load_sample_and_scale();
     VIEW.REPORTSELECTED = 1;
     RecordingDC dc;
-    OUTPUT(dc.dc());
+    OUTPUT(dc.dc(), params());
 
     const GdiRecord* label = dc.find_text("Report Date:");
     ASSERT_NE(label, nullptr);
@@ -151,7 +134,7 @@ TEST_F(PainterTest, ChartTextUsesTheChosenFace) {
     VIEW.REPORTSELECTED = 2;
     {
         RecordingDC dc;
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
         const GdiRecord* year = dc.find_text("Year");
         ASSERT_NE(year, nullptr);
         EXPECT_EQ(year->face(), "System");
@@ -162,7 +145,7 @@ TEST_F(PainterTest, ChartTextUsesTheChosenFace) {
     set_font_name("Times");
     {
         RecordingDC dc;
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
         EXPECT_EQ(dc.find_text("Year")->face(), "Times");
     }
 }
@@ -174,7 +157,7 @@ TEST_P(EveryView, LeavesNoObjectSelectedOrAliveAndDrawsOpaque) {
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(GetParam());
     RecordingDC dc;
     const int fonts_before = GdiObject::live_count(GdiKind::Font);
-    OUTPUT(dc.dc());
+    OUTPUT(dc.dc(), params());
     EXPECT_GT(dc.count(GdiOp::TextOut), 10);
     EXPECT_EQ(dc.live_objects(), 0);
     EXPECT_EQ(GdiObject::live_count(GdiKind::Font), fonts_before);
@@ -197,7 +180,7 @@ TEST_P(EveryView, ReportsEndWithTheirTitleAndListsHaveNone) {
     const int view = GetParam();
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
     RecordingDC dc;
-    OUTPUT(dc.dc());
+    OUTPUT(dc.dc(), params());
     static const char* titles[] = {
         "", "Thirty Year Retirement Analysis - Report 1", "Ten Year Retirement Analysis - Report 2",
         "Ten Year Retirement Analysis - Report 3", "Ten Year Retirement Analysis - Report 4"};
@@ -217,7 +200,7 @@ TEST_F(PainterTest, UnknownViewDrawsNothing) {
     load_sample_and_scale();
     VIEW.REPORTSELECTED = 8;
     RecordingDC dc;
-    OUTPUT(dc.dc());
+    OUTPUT(dc.dc(), params());
     EXPECT_EQ(dc.size(), 0u);
 }
 

@@ -34,7 +34,7 @@ TEST_P(RenderTest, DrawsTheViewOntoAnImage) {
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(c.view);
     ImageDC image(c.width, c.height);
     const int objects_before = GdiObject::live_count();
-    PAINT(image.dc());
+    EXPECT_TRUE(PAINT(image.dc(), params()));
     EXPECT_EQ(GdiObject::live_count(), objects_before);
 
     const RECT whole{0, 0, c.width, c.height};

@@ -14,7 +14,7 @@ protected:
     void draw(RecordingDC& dc, bool video = true) {
         VIEW.REPORTSELECTED = 1;
         VIEW.VIDEO = video;
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
     }
 };
 

@@ -16,7 +16,7 @@ class Report2Test : public ReportFixture {
 protected:
     void draw(RecordingDC& dc) {
         VIEW.REPORTSELECTED = 2;
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
     }
     // The bars: rectangles filled with one of the two bar colours.
     static std::vector<GdiRecord> bars(const RecordingDC& dc) {

@@ -8,7 +8,7 @@
 #include "platform/gdi/RecordingDC.h"
 #include "projection/Projection.h"
 #include "reports/Layout.h"
-#include "reports/PainterHooks.h"
+#include "reports/Painter.h"
 #include "reports/ViewState.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +48,8 @@ protected:
         start_working_plan(plan, 2026);
         set_name_text(plan.PWNAME, "Pat Example");
         plan.BIRTHYEAR = 1966;
-        PainterHooks hooks;
-        hooks.client_size = [this](int& w, int& h) {
-            w = m_client_width;
-            h = m_client_height;
-        };
-        hooks.filename = [] { return std::string("SAMPLE.QRV"); };
-        hooks.calculate = [this] {
-            ++m_calculations;
-            calculate();
-        };
-        hooks.disable_all = [this] { ++m_disable_all; };
-        hooks.enable_command = [this](int command) { m_enabled.push_back(command); };
-        install_painter_hooks(hooks);
     }
     void TearDown() override {
-        install_painter_hooks({});
         reset_layout();
         reset_view_state();
     }
@@ -83,7 +69,10 @@ protected:
         plan.SESSIONCOUNT = static_cast<std::int16_t>(items.size());
     }
 
-    static void calculate() { CALCULATE(projection_results(), working_plan(), UiHooks{}); }
+    static void calculate() { (void)CALCULATE(projection_results(), working_plan()); }
+
+    // The client area and the file name the painter is told of.
+    PaintParams params() const { return {{m_client_width, m_client_height}, "SAMPLE.QRV"}; }
 
     void load_sample_and_scale(int width = 640, int height = 480) {
         load(sample_items());
@@ -94,14 +83,11 @@ protected:
     void scale_client(int width, int height) {
         m_client_width = width;
         m_client_height = height;
-        SCALEALL();
+        SCALEALL({width, height});
     }
 
     int m_client_width = 640;
     int m_client_height = 480;
-    int m_calculations = 0;
-    int m_disable_all = 0;
-    std::vector<int> m_enabled;
 };
 
 // Records matching a predicate.

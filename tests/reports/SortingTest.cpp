@@ -3,7 +3,6 @@
 #include "reports/Sorting.h"
 #include "plan/DeleteMarker.h"
 #include "plan/WorkingPlan.h"
-#include "reports/PainterHooks.h"
 #include "reports/ViewState.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +22,7 @@ struct Item {
 
 class SortingTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        start_working_plan(working_plan(), 2026);
-        PainterHooks hooks;
-        hooks.calculate = [this] { ++m_calculations; };
-        hooks.repaint = [this] { ++m_repaints; };
-        install_painter_hooks(hooks);
-    }
-    void TearDown() override { install_painter_hooks({}); }
+    void SetUp() override { start_working_plan(working_plan(), 2026); }
 
     static void load(const std::vector<Item>& items) {
         WorkingPlan& plan = working_plan();
@@ -54,9 +46,6 @@ protected:
         }
         return out;
     }
-
-    int m_calculations = 0;
-    int m_repaints = 0;
 };
 
 using Names = std::vector<std::string>;
@@ -69,7 +58,6 @@ TEST_F(SortingTest, SeparateKeepsOrderWithinGroups) {
     EXPECT_EQ(names(), (Names{"I1", "I2", "E1", "E2"}));
     EXPECT_EQ(working_plan().SESSIONCOUNT, 4);
     EXPECT_TRUE(working_plan().ISDIRTY);
-    EXPECT_EQ(m_calculations, 1);
 }
 
 TEST_F(SortingTest, ByStartAmountLargestFirstWithinEachGroup) {
@@ -161,7 +149,6 @@ TEST_F(SortingTest, AllDeletedLeavesAnEmptyPlan) {
     EXPECT_EQ(working_plan().SESSIONCOUNT, 0);
     EXPECT_EQ(name_text(working_plan().DATALIST[1].ITEMNAME), " ");
     EXPECT_EQ(working_plan().CURRECORD, 1); // the first free slot
-    EXPECT_EQ(m_calculations, 1);
 }
 
 TEST_F(SortingTest, TheCursorStaysOnAnItemOrMovesToTheFirstFreeSlot) {
@@ -214,16 +201,14 @@ TEST_F(SortingTest, AFullPlanSortsWithoutTouchingSlotsBeyondIt) {
     EXPECT_EQ(name_text(plan.DATALIST[100].ITEMNAME), "item2");
 }
 
-TEST_F(SortingTest, ListCommandsSelectTheListAndRepaint) {
+TEST_F(SortingTest, ListCommandsSelectTheList) {
     const struct {
         void (*command)();
         std::int16_t selected;
     } cases[] = {{LISTI, 5}, {LISTE, 6}, {LISTA, 7}};
-    int repaints = 0;
     for (const auto& c : cases) {
         c.command();
         EXPECT_EQ(VIEW.REPORTSELECTED, c.selected);
-        EXPECT_EQ(m_repaints, ++repaints);
     }
     reset_view_state();
 }

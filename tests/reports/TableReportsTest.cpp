@@ -19,7 +19,7 @@ class TableReportsTest : public ReportFixture {
 protected:
     void draw(RecordingDC& dc, int report) {
         VIEW.REPORTSELECTED = static_cast<std::int16_t>(report);
-        OUTPUT(dc.dc());
+        OUTPUT(dc.dc(), params());
     }
 };
 
