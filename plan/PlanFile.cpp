@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -189,23 +190,45 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
                                 std::to_string(record_size) + "-byte plan records");
     }
 
-    // The whole file is good: it replaces the plan.
-    SETARRAY(plan, 1);
     const std::size_t records = data.size() / record_size;
+    std::size_t items = 0;
+    for (std::size_t k = 1; k <= records; ++k) {
+        Real6 perchg;
+        std::memcpy(perchg.bytes.data(), data.data() + (k - 1) * record_size + offsetof(QRVREC, PERCHG),
+                    perchg.bytes.size());
+        if (!is_header_sentinel(perchg)) {
+            ++items;
+        }
+    }
+    if (items > static_cast<std::size_t>(MAXFILESIZE)) {
+        return refuse(path, "it holds " + std::to_string(items) + " items, more than the " +
+                                std::to_string(MAXFILESIZE) + " a plan can have");
+    }
+
+    // The whole file is good: it replaces the whole plan. Every slot, the
+    // last one included, starts from the template item, and the header facts
+    // from none, so that nothing of the previous plan is left in this one.
+    SETARRAY(plan, 1);
+    write_template_item(plan.DATALIST[MAXFILESIZE], plan.YRS);
+    plan.PWNAME[0] = '\0';
+    plan.BIRTHYEAR = 0;
+    // The items go to consecutive slots in the order of the file; a header
+    // record, wherever it stands, takes no slot (in a file of this program
+    // it is the last record), so that no template item lies among the items
+    // and no item beyond them.
+    std::size_t slot = 0;
     for (std::size_t k = 1; k <= records; ++k) {
         std::memcpy(&plan.CURREC, data.data() + (k - 1) * record_size, record_size);
         if (is_header_sentinel(plan.CURREC.PERCHG)) {
             set_name_text(plan.PWNAME, name_text(plan.CURREC.ITEMNAME));
             plan.BIRTHYEAR = plan.CURREC.STARTYEAR;
-        } else if (k <= static_cast<std::size_t>(MAXFILESIZE)) {
-            plan.DATALIST[k] = plan.CURREC;
+        } else {
+            plan.DATALIST[++slot] = plan.CURREC;
         }
-        // A record at position 101 that is no header lies beyond the plan's
-        // items (the count takes the last record for the header): not kept.
     }
     plan.READCOUNT = static_cast<std::int16_t>(records);
-    plan.CURRECORD = clamp_cursor(plan.READCOUNT);
-    plan.SESSIONCOUNT = static_cast<std::int16_t>(plan.READCOUNT - 1);
+    plan.SESSIONCOUNT = static_cast<std::int16_t>(slot);
+    plan.CURRECORD = clamp_cursor(plan.SESSIONCOUNT + 1);
     plan.ISDIRTY = false;
     return {};
 }

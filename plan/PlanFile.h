@@ -29,15 +29,17 @@ constexpr std::uint64_t sentinel_tolerance = 16;
 inline constexpr const char* file_error_caption = "File Error";
 
 // READFILE: reads the plan file at path into the plan. The whole file is read
-// and checked first; only a good file replaces the plan: SETARRAY from slot
-// 1, then every record to the slot of its position (never past slot 100),
-// header records to PWNAME and BIRTHYEAR (the last one wins), READCOUNT =
-// records read, SESSIONCOUNT = READCOUNT - 1, CURRECORD = READCOUNT kept
-// within 1..100, ISDIRTY = false.
+// and checked first; only a good file replaces the plan, all of it: every
+// slot (slot 100 too) is reset to the template item and the name and birth
+// year are cleared, then the item records go to slots 1, 2, ... in the order
+// of the file and header records to PWNAME and BIRTHYEAR (the last one wins;
+// a header takes no slot wherever it stands). READCOUNT = records read,
+// SESSIONCOUNT = items read, CURRECORD = the first free slot kept within
+// 1..100, ISDIRTY = false.
 // Refused with a message naming the file and the reason (caption
 // file_error_caption), plan untouched: a file that cannot be opened or read,
-// is not a regular file, is empty, is not a whole number of records, or has
-// more records than 100 items and a header.
+// is not a regular file, is empty, is not a whole number of records, or
+// holds more than 100 items.
 PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& files = system_file_layer());
 
 // WRITEFILE: saves the plan to the file at path: the items of slots 1 to

@@ -356,3 +356,50 @@ TEST_F(FileCommandsTest, SessionEndAsksTheCloseCheck) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FileCommandsTest, OpenAfterAFullPlanKeepsNothingOfItAndReadsTheRecordAfterTheHeader) {
+    // The first plan's item 100 is "Old".
+    std::vector<PlanItem> full;
+    for (int i = 1; i <= 99; ++i) {
+        full.push_back({"Item " + std::to_string(i), TEST_YEAR, 5, 10.0, 0.0, false});
+    }
+    full.push_back({"Old", TEST_YEAR, 5, 777.0, 0.0, true});
+    open(write_plan("full.qrv", full));
+    ASSERT_EQ(working_plan().SESSIONCOUNT, 100);
+    ASSERT_EQ(slot_name(100), "Old");
+
+    // The second file: 99 items, a header, one more item (not written by
+    // this program, which puts the header last).
+    std::vector<PlanItem> first_part;
+    for (int i = 1; i <= 99; ++i) {
+        first_part.push_back({"New " + std::to_string(i), TEST_YEAR, 5, 1.0, 0.0, false});
+    }
+    const std::string head = write_plan("head.qrv", first_part, "Kim New", 1980);
+    const std::string tail = write_plan("tail.qrv", {{"Last one", TEST_YEAR, 5, 250.0, 0.0, true}});
+    std::vector<char> bytes;
+    for (const std::string& part : {head, tail}) {
+        std::ifstream in(part, std::ios::binary);
+        bytes.insert(bytes.end(), std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    bytes.resize(bytes.size() - 34); // the tail's own header goes
+    const std::string mixed = path("mixed.qrv");
+    std::ofstream(mixed, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_EQ(std::filesystem::file_size(mixed), 101u * 34u);
+
+    open(mixed);
+    const WorkingPlan& plan = working_plan();
+    EXPECT_EQ(filename(), mixed);
+    EXPECT_EQ(plan.SESSIONCOUNT, 100);
+    EXPECT_EQ(slot_name(99), "New 99");
+    EXPECT_EQ(slot_name(100), "Last one");
+    EXPECT_STREQ(plan.PWNAME, "Kim New");
+    // The projection counts the new plan only: 250 of income, no 777.
+    EXPECT_DOUBLE_EQ(projection_results().INSUM[0], 250.0);
+    for (const PromptRecord& r : prompter.shown()) {
+        EXPECT_NE(r.kind, PromptKind::MessageBox) << r.text;
+    }
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 // PlanFileFuzz.cpp - fuzz target: READFILE on any bytes, served from memory.
 // It must never crash, never write outside slots 1 to 100, keep SESSIONCOUNT
-// in 0..100 and CURRECORD in 1..100, put each record in the slot of its
-// position and each header into PWNAME and BIRTHYEAR, and leave the plan
+// in 0..100 and CURRECORD in 1..100, put the items in consecutive slots and
+// each header into PWNAME and BIRTHYEAR, reset every other slot, and leave the plan
 // exactly as it was when it refuses the file.
 #include "FuzzCheck.h"
 
@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,7 +144,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(files.writes() == 0, "the reader tried to write, create, rename or remove a file");
 
     const std::size_t records = size / record_size;
-    const bool readable = size > 0 && size % record_size == 0 && records <= MAXFILESIZE + 1;
+    std::vector<QRVREC> items;
+    bool has_header = false;
+    QRVREC header{};
+    if (size % record_size == 0) {
+        for (std::size_t k = 1; k <= records; ++k) {
+            QRVREC record;
+            std::memcpy(&record, data + (k - 1) * record_size, record_size);
+            if (is_header_sentinel(record.PERCHG)) {
+                header = record;
+                has_header = true;
+            } else {
+                items.push_back(record);
+            }
+        }
+    }
+    const bool readable = size > 0 && size % record_size == 0 && records <= MAXFILESIZE + 1 &&
+                          items.size() <= static_cast<std::size_t>(MAXFILESIZE);
     if (!result.ok()) {
         FUZZ_CHECK(!readable, "a well-formed plan file was refused");
         FUZZ_CHECK(result.status == PlanFileStatus::Refused, "a refusal that is not reported as one");
@@ -153,13 +170,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    FUZZ_CHECK(readable, "a file that is empty, cut short or oversized was read");
+    FUZZ_CHECK(readable, "a file that is empty, cut short, oversized or of too many items was read");
     FUZZ_CHECK(result.message.empty() && result.caption.empty(), "a good file was read with a message");
     FUZZ_CHECK(plan.SESSIONCOUNT >= 0 && plan.SESSIONCOUNT <= MAXFILESIZE, "SESSIONCOUNT outside 0..100");
     FUZZ_CHECK(plan.CURRECORD >= 1 && plan.CURRECORD <= MAXFILESIZE, "CURRECORD outside 1..100");
     FUZZ_CHECK(plan.READCOUNT == static_cast<std::int16_t>(records), "READCOUNT is not the records read");
-    FUZZ_CHECK(plan.SESSIONCOUNT == plan.READCOUNT - 1, "SESSIONCOUNT is not READCOUNT - 1");
-    FUZZ_CHECK(plan.CURRECORD == std::min<int>(plan.READCOUNT, MAXFILESIZE), "CURRECORD is not READCOUNT");
+    FUZZ_CHECK(plan.SESSIONCOUNT == static_cast<std::int16_t>(items.size()),
+               "SESSIONCOUNT is not the number of items read");
+    FUZZ_CHECK(plan.CURRECORD == std::min<int>(plan.SESSIONCOUNT + 1, MAXFILESIZE),
+               "CURRECORD is not the first free slot");
     FUZZ_CHECK(!plan.ISDIRTY, "a plan just read is marked changed");
 
     // Nothing outside slots 1 to 100 changed.
@@ -171,32 +190,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    plan.CURRENTYEAR == before.CURRENTYEAR,
                "the reader changed the years");
 
+    // Every item in consecutive slots in the order of the file; every other
+    // slot, slot 100 included, the template item: nothing of the previous plan.
     for (std::size_t k = 1; k <= static_cast<std::size_t>(MAXFILESIZE); ++k) {
         const QRVREC& slot = plan.DATALIST[k];
-        if (k <= records) {
-            QRVREC record;
-            std::memcpy(&record, data + (k - 1) * record_size, record_size);
-            if (!is_header_sentinel(record.PERCHG)) {
-                FUZZ_CHECK(same_bytes(&slot, &record, record_size),
-                           "an item is not in the slot of its position");
-                continue;
-            }
-        }
-        if (k == static_cast<std::size_t>(MAXFILESIZE)) {
-            FUZZ_CHECK(same_bytes(&slot, &before.DATALIST[k], record_size), "slot 100 was reset");
+        if (k <= items.size()) {
+            FUZZ_CHECK(same_bytes(&slot, &items[k - 1], record_size), "an item is not in its slot");
         } else {
             FUZZ_CHECK(is_reset_slot(slot, before.DATALIST[k], before.YRS),
                        "a slot without an item does not hold the template item");
-        }
-    }
-    bool has_header = false;
-    QRVREC header;
-    for (std::size_t k = 1; k <= records; ++k) {
-        QRVREC record;
-        std::memcpy(&record, data + (k - 1) * record_size, record_size);
-        if (is_header_sentinel(record.PERCHG)) {
-            header = record;
-            has_header = true;
         }
     }
 
@@ -206,9 +208,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    "PWNAME is not the last header's name");
         FUZZ_CHECK(plan.BIRTHYEAR == header.STARTYEAR, "BIRTHYEAR is not the last header's STARTYEAR");
     } else {
-        FUZZ_CHECK(same_bytes(plan.PWNAME, before.PWNAME, sizeof(plan.PWNAME)) &&
-                       plan.BIRTHYEAR == before.BIRTHYEAR,
-                   "a file without a header changed PWNAME or BIRTHYEAR");
+        FUZZ_CHECK(name_text(plan.PWNAME).empty() && plan.BIRTHYEAR == 0,
+                   "a file without a header kept the previous plan's name or birth year");
     }
     return 0;
 }

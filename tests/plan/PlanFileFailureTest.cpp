@@ -186,6 +186,18 @@ TEST_F(PlanFileFailureTest, FileWithMoreThanAHundredItemsIsRefused) {
     expect_refused(path("big.qrv"), "more than 100 items");
 }
 
+TEST_F(PlanFileFailureTest, AHundredAndOneItemsWithoutAHeaderAreRefused) {
+    // The count would take the last record for the header and drop it
+    // silently: the file is refused instead, the plan kept.
+    std::vector<QRVREC> records;
+    for (int i = 1; i <= 101; ++i) {
+        records.push_back(
+            make_item((std::string("R").append(std::to_string(i))).c_str(), 2026, 5, 1.0 * i, 0.0, true));
+    }
+    write_bytes(path("noheader.qrv"), file_of(records));
+    expect_refused(path("noheader.qrv"), "it holds 101 items, more than the 100 a plan can have");
+}
+
 TEST_F(PlanFileFailureTest, UnreadableFileIsRefused) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "running as root: file permissions do not stop reading";

@@ -74,7 +74,10 @@ TEST_F(PlanFileTest, HeaderIsBuiltOnTheLastSlotEvenWhenItIsDeleted) {
     EXPECT_EQ(plan->CURREC.STARTYEAR, 1980); // the header was built in CURREC
 }
 
-TEST_F(PlanFileTest, HeaderNotLastLeavesAGapAndTheLastItemBeyondTheCount) {
+TEST_F(PlanFileTest, HeaderNotLastTakesNoSlotAndEveryItemIsRead) {
+    // A file not written by this program: the header stands between the
+    // items. Both items are read, in consecutive slots; no template item lies
+    // between them and none is left beyond the count.
     const QRVREC a = make_item("First", 2026, 5, 100.0, 1.0, true);
     const QRVREC b = make_item("Second", 2027, 6, 200.0, 2.0, false);
     write_bytes(path("odd.qrv"), file_of({a, header_record("Cy", 1965), b}));
@@ -82,13 +85,27 @@ TEST_F(PlanFileTest, HeaderNotLastLeavesAGapAndTheLastItemBeyondTheCount) {
     auto plan = plan_with({});
     ASSERT_TRUE(READFILE(*plan, path("odd.qrv")).ok());
     EXPECT_EQ(record_bytes(plan->DATALIST[1]), record_bytes(a));
-    EXPECT_EQ(name_text(plan->DATALIST[2].ITEMNAME), " "); // the header's position keeps the template
-    EXPECT_EQ(record_bytes(plan->DATALIST[3]), record_bytes(b));
+    EXPECT_EQ(record_bytes(plan->DATALIST[2]), record_bytes(b));
+    EXPECT_EQ(name_text(plan->DATALIST[3].ITEMNAME), " ");
     EXPECT_EQ(plan->READCOUNT, 3);
     EXPECT_EQ(plan->SESSIONCOUNT, 2);
     EXPECT_EQ(plan->CURRECORD, 3);
     EXPECT_EQ(name_text(plan->PWNAME), "Cy");
     EXPECT_EQ(plan->BIRTHYEAR, 1965);
+}
+
+TEST_F(PlanFileTest, AFileWithoutAHeaderKeepsEveryItemAndNoNameOfThePreviousPlan) {
+    const QRVREC a = make_item("First", 2026, 5, 100.0, 1.0, true);
+    const QRVREC b = make_item("Second", 2027, 6, 200.0, 2.0, false);
+    write_bytes(path("bare.qrv"), file_of({a, b}));
+    auto plan = plan_with({make_item("Old", 2026, 1, 1.0, 0.0, true)});
+    set_name_text(plan->PWNAME, "Previous");
+    plan->BIRTHYEAR = 1940;
+    ASSERT_TRUE(READFILE(*plan, path("bare.qrv")).ok());
+    EXPECT_EQ(plan->SESSIONCOUNT, 2);
+    EXPECT_EQ(record_bytes(plan->DATALIST[2]), record_bytes(b));
+    EXPECT_EQ(name_text(plan->PWNAME), "");
+    EXPECT_EQ(plan->BIRTHYEAR, 0);
 }
 
 TEST_F(PlanFileTest, EverySentinelRecordUpdatesTheHeaderFactsAndTheLastWins) {
@@ -99,8 +116,9 @@ TEST_F(PlanFileTest, EverySentinelRecordUpdatesTheHeaderFactsAndTheLastWins) {
     ASSERT_TRUE(READFILE(*plan, path("many.qrv")).ok());
     EXPECT_EQ(name_text(plan->PWNAME), "Late");
     EXPECT_EQ(plan->BIRTHYEAR, 1972);
-    EXPECT_EQ(record_bytes(plan->DATALIST[2]), record_bytes(a));
-    EXPECT_EQ(plan->SESSIONCOUNT, 3);
+    EXPECT_EQ(record_bytes(plan->DATALIST[1]), record_bytes(a));
+    EXPECT_EQ(plan->SESSIONCOUNT, 1);
+    EXPECT_EQ(name_text(plan->DATALIST[2].ITEMNAME), " ");
 }
 
 TEST_F(PlanFileTest, TruncatedSentinelMarksTheHeader) {
@@ -189,19 +207,41 @@ TEST_F(PlanFileTest, FullPlanOfAHundredItemsKeepsTheCursorOnSlot100) {
     EXPECT_EQ(record_bytes(back->DATALIST[100]), record_bytes(items[99]));
 }
 
-TEST_F(PlanFileTest, ARecordAtPosition101ThatIsNoHeaderIsNotKept) {
-    // 101 item records and no header: the count takes the last for the header.
+TEST_F(PlanFileTest, ReadingReplacesEverySlotOfThePreviousPlan) {
+    // The previous plan used all 100 slots; the new file has 99 items, its
+    // header and one item more. The new plan is the file's 100 items, and
+    // nothing of the old slot 100 survives.
+    std::vector<QRVREC> old_items(100, make_item("Old", 2026, 5, 7.0, 0.0, true));
+    auto plan = plan_with(old_items);
     std::vector<QRVREC> records;
-    for (int i = 1; i <= 101; ++i) {
+    for (int i = 1; i <= 99; ++i) {
         records.push_back(
             make_item((std::string("R").append(std::to_string(i))).c_str(), 2026, 5, 1.0 * i, 0.0, true));
     }
-    write_bytes(path("noheader.qrv"), file_of(records));
-    auto plan = plan_with({});
-    ASSERT_TRUE(READFILE(*plan, path("noheader.qrv")).ok());
+    records.push_back(header_record("New", 1975));
+    records.push_back(make_item("After", 2027, 3, 42.0, 0.0, false));
+    write_bytes(path("mixed.qrv"), file_of(records));
+    ASSERT_TRUE(READFILE(*plan, path("mixed.qrv")).ok());
     EXPECT_EQ(plan->SESSIONCOUNT, 100);
     EXPECT_EQ(plan->CURRECORD, 100);
-    EXPECT_EQ(name_text(plan->DATALIST[100].ITEMNAME), "R100");
+    EXPECT_EQ(name_text(plan->DATALIST[99].ITEMNAME), "R99");
+    EXPECT_EQ(record_bytes(plan->DATALIST[100]), record_bytes(records[100]));
+    for (int slot = 1; slot <= 100; ++slot) {
+        EXPECT_NE(name_text(plan->DATALIST[slot].ITEMNAME), "Old") << slot;
+    }
+    EXPECT_EQ(name_text(plan->PWNAME), "New");
+}
+
+TEST_F(PlanFileTest, ASmallerPlanReadAfterAFullOneLeavesTheLastSlotAsATemplate) {
+    std::vector<QRVREC> old_items(100, make_item("Old", 2026, 5, 7.0, 0.0, true));
+    auto plan = plan_with(old_items);
+    write_bytes(path("small.qrv"),
+                file_of({make_item("One", 2026, 5, 1.0, 0.0, true), header_record("S", 1960)}));
+    ASSERT_TRUE(READFILE(*plan, path("small.qrv")).ok());
+    EXPECT_EQ(plan->SESSIONCOUNT, 1);
+    for (int slot = 2; slot <= 100; ++slot) {
+        EXPECT_EQ(name_text(plan->DATALIST[slot].ITEMNAME), " ") << slot;
+    }
 }
 
 } // namespace
