@@ -3,7 +3,7 @@
 #include "plan/WorkingPlan.h"
 #include "reports/DrawText.h"
 #include "reports/Layout.h"
-#include "reports/Painter.h"
+#include "reports/ReportParts.h"
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 

@@ -1,20 +1,13 @@
 // Painter.h - the report painter: the paint handler's drawing, the dispatch
-// of the selected view and the routines the views share. Positions come from
-// LAYOUT, amounts from the projection, numbers and colours from the support
-// library's drawing routines.
+// of the selected view to the views (Views.h) and the printed page. The views
+// draw with the shared parts of ReportParts.h; neither of them sees this
+// header.
 #pragma once
 
 #include "platform/gdi/Gdi.h"
 #include "reports/Layout.h"
 
-#include <cstdint>
 #include <string>
-
-// Colour numbers of SETCOLOR.
-constexpr std::int16_t COLOR_BLACK = 1;
-constexpr std::int16_t COLOR_RED = 2;
-constexpr std::int16_t COLOR_GREEN = 3;
-constexpr std::int16_t COLOR_BLUE = 4;
 
 // What the painter is told of the window it draws for: the size of its
 // client area and the plan's file name shown at the foot of every view.
@@ -38,22 +31,3 @@ void OUTPUT(HDC dc, const PaintParams& params);
 // Without a projection and with a report (or nothing) selected it draws
 // nothing and answers false.
 bool draw_printed_page(HDC dc, const PaintParams& params);
-
-// Fills FONTINFO for the next painter font.
-void SETUPFONT(std::uint8_t italic, int weight, int height, int width, int quality_code,
-               const char* face_name);
-
-// Date and time of a report in italics (Times, FONT1).
-void ITALICS(HDC dc);
-// Heading lines of a report; leaves the Times heading font held.
-void NAMEAGE(HDC dc);
-// Releases the held font and draws a report title in red (Times, FONT2).
-void TITLE(HDC dc, const char* text);
-// Heading of an item list in the device context's own font.
-void LISTHEADING(HDC dc);
-// Draws an amount rounded to whole dollars, red when negative; black afterwards.
-void COLORPLUSMINUS(HDC dc, double value, int x, int y);
-
-// The held painter font: create (releasing a held one first) and release.
-void create_painter_font(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name);
-void release_painter_font(HDC dc);

@@ -4,7 +4,7 @@
 #include "projection/ProjectionResults.h"
 #include "reports/DrawText.h"
 #include "reports/Layout.h"
-#include "reports/Painter.h"
+#include "reports/ReportParts.h"
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 

@@ -3,6 +3,7 @@
 #include "ReportFixture.h"
 
 #include "reports/Painter.h"
+#include "reports/ReportParts.h"
 
 #include <cstring>
 

@@ -1,0 +1,34 @@
+// ReportParts.h - what the views share: the painter font, the headings and
+// titles of the reports, the heading of the item lists and signed amounts.
+// Positions come from LAYOUT, amounts from the projection, numbers and
+// colours from the support library's drawing routines.
+#pragma once
+
+#include "platform/gdi/Gdi.h"
+
+#include <cstdint>
+
+// Colour numbers of SETCOLOR.
+constexpr std::int16_t COLOR_BLACK = 1;
+constexpr std::int16_t COLOR_RED = 2;
+constexpr std::int16_t COLOR_GREEN = 3;
+constexpr std::int16_t COLOR_BLUE = 4;
+
+// Fills FONTINFO for the next painter font.
+void SETUPFONT(std::uint8_t italic, int weight, int height, int width, int quality_code,
+               const char* face_name);
+
+// Date and time of a report in italics (Times, FONT1).
+void ITALICS(HDC dc);
+// Heading lines of a report; leaves the Times heading font held.
+void NAMEAGE(HDC dc);
+// Releases the held font and draws a report title in red (Times, FONT2).
+void TITLE(HDC dc, const char* text);
+// Heading of an item list in the device context's own font.
+void LISTHEADING(HDC dc);
+// Draws an amount rounded to whole dollars, red when negative; black afterwards.
+void COLORPLUSMINUS(HDC dc, double value, int x, int y);
+
+// The held painter font: create (releasing a held one first) and release.
+void create_painter_font(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name);
+void release_painter_font(HDC dc);
