@@ -48,6 +48,13 @@ std::string whole_text(double value) {
     return buffer;
 }
 
+// Whether a text that passed a field's character test is one number, or
+// empty (blanks aside), which reads as 0: "1.2.3" and "1-2" are not.
+bool one_number_or_empty(std::string_view text) {
+    const std::string_view rest = without_leading_blanks(text);
+    return rest.empty() || parse_real(rest).has_value();
+}
+
 void warn(AddOutcome& out, const char* text) {
     out.messages.push_back({text, WARNING, MB_OK | MB_ICONSTOP});
 }
@@ -133,6 +140,10 @@ void check_amount(AddOutcome& out) {
             break;
         }
     }
+    // The characters pass, yet they must make one number (before the letter).
+    if (!failed && !one_number_or_empty(text.substr(0, letter_at))) {
+        failed = true;
+    }
     if (failed) {
         refuse(out, "Use digits (optional decimal point)", BAD_AMOUNT);
     }
@@ -158,7 +169,7 @@ void check_change(AddOutcome& out) {
             break;
         }
     }
-    if (failed) {
+    if (failed || !one_number_or_empty(out.change)) {
         refuse(out, "Use digits (optional + - .)", BAD_CHANGE);
         return;
     }
@@ -177,7 +188,32 @@ void check_years(AddOutcome& out) {
     }
 }
 
+// A field whose text is still the one the dialog showed keeps the stored value.
+void keep_what_was_not_changed(const AddInput& in, AddOutcome& out) {
+    const ShownSlot& shown = *in.shown;
+    if (shown.year && in.year == *shown.year) {
+        out.kept_year = shown.slot.STARTYEAR;
+    }
+    if (shown.amount && in.amount == *shown.amount) {
+        out.kept_amount = shown.slot.STARTAMT;
+    }
+    if (shown.change && in.change == *shown.change) {
+        out.kept_change = shown.slot.PERCHG;
+    }
+    if (shown.years && in.years == *shown.years) {
+        out.kept_years = shown.slot.NUMYEARS;
+    }
+}
+
 } // namespace
+
+bool starts_new_item(bool new_position, bool name_chosen, bool name_field_as_shown) {
+    return new_position || (name_chosen && name_field_as_shown);
+}
+
+DataEntryMessage plan_full_message() {
+    return {"Plan is full (100 items): no new item can be added", "Data Error", MB_OK | MB_ICONEXCLAMATION};
+}
 
 bool add_reads_combo(std::string_view name_field, int cursor, int session_count) {
     return name_field.empty() || cursor > session_count;
@@ -195,6 +231,9 @@ AddOutcome evaluate_add(const AddInput& input) {
     check_amount(out);
     check_change(out);
     check_years(out);
+    if (out.ok && input.shown) {
+        keep_what_was_not_changed(input, out);
+    }
     if (out.ok) {
         out.confirmation.text =
             format_wsprintf(CONFIRMATION_FORMAT, {out.name, out.year, out.amount, out.change, out.years});
@@ -213,10 +252,10 @@ int commit_item(WorkingPlan& plan, bool& recal, const AddOutcome& outcome, bool 
     recal = true;
     QRVREC& slot = plan.DATALIST[static_cast<std::size_t>(n)];
     set_name_text(slot.ITEMNAME, outcome.name);
-    slot.STARTYEAR = read_integer(outcome.year);
-    slot.STARTAMT = Real6::from_double(read_real(outcome.amount));
-    slot.PERCHG = Real6::from_double(read_real(outcome.change));
-    slot.NUMYEARS = read_integer(outcome.years);
+    slot.STARTYEAR = outcome.kept_year.value_or(read_integer(outcome.year));
+    slot.STARTAMT = outcome.kept_amount.value_or(Real6::from_double(read_real(outcome.amount)));
+    slot.PERCHG = outcome.kept_change.value_or(Real6::from_double(read_real(outcome.change)));
+    slot.NUMYEARS = outcome.kept_years.value_or(read_integer(outcome.years));
     slot.IN_EXCODE = income ? 1 : 0;
     plan.CURRECORD = cursor_after_commit(n);
     return n;

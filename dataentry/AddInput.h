@@ -1,11 +1,24 @@
 // AddInput.h - everything one Add of the data-entry dialog decides from:
 // the field texts as read, the combo box's text, the cursor, the plan's
-// counters and facts, and the Income/Expense choice.
+// counters and facts, the Income/Expense choice, and the slot as the dialog
+// showed it.
 #pragma once
+
+#include "plan/QRVREC.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+
+// The slot a dialog showed and the texts it put into the four characteristic
+// fields. A field whose text is still the one shown was not changed by the
+// user: the stored value, which the text may show rounded or cut, is kept.
+// A text given as nothing counts as changed (the compound interest tool's
+// amount put into the field, for instance).
+struct ShownSlot {
+    QRVREC slot{};
+    std::optional<std::string> year, amount, change, years;
+};
 
 struct AddInput {
     std::string name_field;                // field 103 as read (buffer 17)
@@ -21,4 +34,6 @@ struct AddInput {
     bool slot_is_income = true; // IN_EXCODE of slot CURRECORD is non-zero
     std::int16_t birth_year = 0;
     std::int16_t current_year = 0;
+
+    std::optional<ShownSlot> shown; // nothing: every field counts as typed
 };

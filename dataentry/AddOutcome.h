@@ -5,6 +5,7 @@
 #pragma once
 
 #include "dataentry/DataEntryMessage.h"
+#include "plan/QRVREC.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,10 @@ struct AddOutcome {
     std::string years;
 
     std::optional<std::int16_t> age; // AGE, when the age form set it
+
+    // The stored values that fields left as shown keep, in place of their texts.
+    std::optional<std::int16_t> kept_year, kept_years;
+    std::optional<Real6> kept_amount, kept_change;
 
     DataEntryMessage confirmation; // the Yes/No box, meaningful when ok
 };

@@ -15,6 +15,7 @@
 #include "platform/owl/TINPUTDIALOG.h"
 #include "projection/ProjectionResults.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -29,9 +30,8 @@ bool clicked(const TMESSAGE& msg) {
     return msg.NotifyCode == BN_CLICKED;
 }
 
-QRVREC& cursor_slot() {
-    WorkingPlan& plan = working_plan();
-    return plan.DATALIST[static_cast<std::size_t>(clamp_cursor(plan.CURRECORD))];
+QRVREC& slot_at(int record) {
+    return working_plan().DATALIST[static_cast<std::size_t>(clamp_cursor(record))];
 }
 
 // Reads a field into a buffer of N characters and answers its text.
@@ -78,11 +78,18 @@ void UPDATEDIALOG(PDIALOGREC data, HWND dialog) {
 DATADIALOG::DATADIALOG(TWINDOWSOBJECT* parent, const char* resource_name, PDIALOGREC data)
     : TDIALOG(parent, resource_name), DATAPOINTER(data != nullptr ? data : &m_own_record) {
     static const CommandBinding<DATADIALOG> commands[] = {
-        {ID_DEHELP, &DATADIALOG::DEHELP}, {ID_RB1, &DATADIALOG::IDRB1},
-        {ID_RB2, &DATADIALOG::IDRB2},     {ID_BEGINFIRST, &DATADIALOG::BEGINFIRST},
-        {ID_LAST, &DATADIALOG::LAST},     {ID_INCREASE, &DATADIALOG::INCREASE},
-        {ID_BACK, &DATADIALOG::BACK},     {ID_GOT, &DATADIALOG::GOT},
-        {ID_FIND, &DATADIALOG::FIND},     {ID_DELETE, &DATADIALOG::DELETE},
+        {ID_DEHELP, &DATADIALOG::DEHELP},
+        {ID_RB1, &DATADIALOG::IDRB1},
+        {ID_RB2, &DATADIALOG::IDRB2},
+        {ID_BEGINFIRST, &DATADIALOG::BEGINFIRST},
+        {ID_LAST, &DATADIALOG::LAST},
+        {ID_INCREASE, &DATADIALOG::INCREASE},
+        {ID_BACK, &DATADIALOG::BACK},
+        {ID_GOT, &DATADIALOG::GOT},
+        {ID_FIND, &DATADIALOG::FIND},
+        {ID_DELETE, &DATADIALOG::DELETE},
+        {ID_DROPDOWNI, &DATADIALOG::NAMECHOSEN},
+        {ID_DROPDOWNE, &DATADIALOG::NAMECHOSEN},
     };
     bind_commands(commands);
     // A recalculation another dialog asked for stays pending: clearing it
@@ -94,7 +101,7 @@ void DATADIALOG::SETUPWINDOW() {
     DataEntryState& state = data_entry_state();
     state.RADIOS1 = 1; // the set {0}: "&Income"
     COMMUN1::SETRADIOS(HWindow, state.RADIOS1, ID_RB1, ID_RB2);
-    state.INCOME = true;
+    INCOME = true;
     TDIALOG::SETUPWINDOW();
     for (const char* name : INCOMES) {
         COMMUN1::SETCOMBO(HWindow, ID_DROPDOWNI, name);
@@ -102,7 +109,7 @@ void DATADIALOG::SETUPWINDOW() {
     for (const char* name : EXPENSES) {
         COMMUN1::SETCOMBO(HWindow, ID_DROPDOWNE, name);
     }
-    UPDATEDIALOG(DATAPOINTER, HWindow);
+    show_cursor_slot();
 }
 
 bool DATADIALOG::still_here() const {
@@ -111,28 +118,55 @@ bool DATADIALOG::still_here() const {
 
 void DATADIALOG::move_cursor(int record) {
     working_plan().CURRECORD = clamp_cursor(record);
+    show_cursor_slot();
+}
+
+void DATADIALOG::show_cursor_slot() {
     UPDATEDIALOG(DATAPOINTER, HWindow);
+    const WorkingPlan& plan = working_plan();
+    m_record = clamp_cursor(plan.CURRECORD);
+    m_new_position = m_record > plan.SESSIONCOUNT;
+    m_shown.slot = slot_at(m_record);
+    m_shown.year = DATAPOINTER->EYLINE;
+    m_shown.amount = DATAPOINTER->SALINE;
+    m_shown.change = DATAPOINTER->ACLINE;
+    m_shown.years = DATAPOINTER->NYLINE;
+    m_shown_name = name_text(m_shown.slot.ITEMNAME);
+    m_name_chosen = false;
 }
 
 void DATADIALOG::OK(TMESSAGE& msg) {
     WorkingPlan& plan = working_plan();
     DataEntryState& state = data_entry_state();
+    // The slot this dialog shows, whatever other dialogs did to the cursor.
+    const int record = clamp_cursor(m_record);
+    ShownSlot shown = m_shown;
+
+    char name_buffer[ITEMSIZE + 1];
+    const std::string name_field = read_field(HWindow, ID_ITNAME, name_buffer);
+    // A new item begun where every slot holds one: say so before anything
+    // (the hand-over too) is used up.
+    if (plan.SESSIONCOUNT >= MAXFILESIZE &&
+        starts_new_item(m_new_position, m_name_chosen, name_field == m_shown_name)) {
+        show(HWindow, plan_full_message());
+        return;
+    }
 
     // The compound interest tool's monthly amount, when the user asked for it.
     if (auto carried = compound_interest_state.take_hand_over()) {
         set_field(HWindow, ID_STARTAMT, carried->c_str(), AMOUNTSIZE);
+        shown.amount.reset();
     }
 
     AddInput input;
-    input.cursor = clamp_cursor(plan.CURRECORD);
-    input.session_count = plan.SESSIONCOUNT;
-    input.income = state.INCOME;
-    input.slot_is_income = cursor_slot().IN_EXCODE != 0;
+    input.cursor = record;
+    // A slot shown as a new position is one still, for the choice of the name.
+    input.session_count = m_new_position ? record - 1 : std::max<int>(plan.SESSIONCOUNT, record);
+    input.income = INCOME;
+    input.slot_is_income = shown.slot.IN_EXCODE != 0;
     input.birth_year = plan.BIRTHYEAR;
     input.current_year = plan.CURRENTYEAR;
-
-    char name_buffer[ITEMSIZE + 1];
-    input.name_field = read_field(HWindow, ID_ITNAME, name_buffer);
+    input.name_field = name_field;
     if (add_reads_combo(input.name_field, input.cursor, input.session_count)) {
         char* text = nullptr;
         std::uint16_t length = 0;
@@ -143,11 +177,12 @@ void DATADIALOG::OK(TMESSAGE& msg) {
         }
     }
 
-    DIALOGREC& record = *DATAPOINTER;
-    input.year = read_field(HWindow, ID_EFFECTYEAR, record.EYLINE);
-    input.amount = read_field(HWindow, ID_STARTAMT, record.SALINE);
-    input.change = read_field(HWindow, ID_ANNUALCHG, record.ACLINE);
-    input.years = read_field(HWindow, ID_NOYREFFECT, record.NYLINE);
+    DIALOGREC& data = *DATAPOINTER;
+    input.year = read_field(HWindow, ID_EFFECTYEAR, data.EYLINE);
+    input.amount = read_field(HWindow, ID_STARTAMT, data.SALINE);
+    input.change = read_field(HWindow, ID_ANNUALCHG, data.ACLINE);
+    input.years = read_field(HWindow, ID_NOYREFFECT, data.NYLINE);
+    input.shown = shown;
 
     const AddOutcome outcome = evaluate_add(input);
     if (outcome.age) {
@@ -171,8 +206,9 @@ void DATADIALOG::OK(TMESSAGE& msg) {
         return;
     }
     if (answer == IDYES) {
-        commit_item(plan, projection_results().RECAL, outcome, state.INCOME);
-        UPDATEDIALOG(DATAPOINTER, HWindow);
+        plan.CURRECORD = static_cast<std::int16_t>(record);
+        commit_item(plan, projection_results().RECAL, outcome, INCOME);
+        show_cursor_slot();
     }
     // The close request that ends every Add; the flag (which another dialog's
     // close may have consumed while the box was open) keeps this one open.
@@ -200,7 +236,7 @@ void DATADIALOG::IDRB1(TMESSAGE& msg) {
         return;
     }
     beep();
-    data_entry_state().INCOME = true;
+    INCOME = true;
 }
 
 void DATADIALOG::IDRB2(TMESSAGE& msg) {
@@ -208,7 +244,7 @@ void DATADIALOG::IDRB2(TMESSAGE& msg) {
         return;
     }
     beep();
-    data_entry_state().INCOME = false;
+    INCOME = false;
 }
 
 void DATADIALOG::BEGINFIRST(TMESSAGE& msg) {
@@ -287,7 +323,7 @@ void DATADIALOG::FIND(TMESSAGE& msg) {
             return;
         }
     }
-    UPDATEDIALOG(DATAPOINTER, HWindow);
+    show_cursor_slot();
 }
 
 void DATADIALOG::DELETE(TMESSAGE& msg) {
@@ -295,8 +331,16 @@ void DATADIALOG::DELETE(TMESSAGE& msg) {
         return;
     }
     beep();
-    mark_deleted(cursor_slot());
-    UPDATEDIALOG(DATAPOINTER, HWindow);
+    // The slot this dialog shows is the one marked, and the cursor's.
+    working_plan().CURRECORD = static_cast<std::int16_t>(clamp_cursor(m_record));
+    mark_deleted(slot_at(m_record));
+    show_cursor_slot();
     working_plan().ISDIRTY = true;
     projection_results().RECAL = true;
+}
+
+void DATADIALOG::NAMECHOSEN(TMESSAGE& msg) {
+    if (msg.NotifyCode == CBN_SELCHANGE || msg.NotifyCode == CBN_EDITCHANGE) {
+        m_name_chosen = true;
+    }
 }

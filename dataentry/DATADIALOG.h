@@ -2,9 +2,12 @@
 // under the shared cursor, moves the cursor (First, Last, Forward, Back, Go
 // To, Find), marks a slot deleted, takes the Income/Expense choice, opens its
 // help topic, and on Add checks the typed item, asks for confirmation and
-// stores it. Modeless; several can be open at once, sharing the cursor.
+// stores it. Modeless; several can be open at once, sharing the cursor. Each
+// keeps what it shows: its Add writes the slot it shows, with the kind its
+// own radio buttons give and the stored values of the fields left as shown.
 #pragma once
 
+#include "dataentry/AddInput.h"
 #include "fieldtext/DIALOGREC.h"
 #include "platform/owl/TDIALOG.h"
 
@@ -14,6 +17,8 @@ public:
     DATADIALOG(TWINDOWSOBJECT* parent, const char* resource_name, PDIALOGREC data);
 
     PDIALOGREC DATAPOINTER = nullptr;
+    // This dialog's Income/Expense choice: true = Income.
+    bool INCOME = true;
 
     void SETUPWINDOW() override;
     // Add (button 1): the checks and the commit.
@@ -31,12 +36,22 @@ public:
     void GOT(TMESSAGE& msg);
     void FIND(TMESSAGE& msg);
     void DELETE(TMESSAGE& msg);
+    // Choosing or typing a name in either combo box.
+    void NAMECHOSEN(TMESSAGE& msg);
 
 private:
     // Whether this object survived a nested loop (a message box, an input dialog).
     [[nodiscard]] bool still_here() const;
     // Cursor moves: beep, move, show.
     void move_cursor(int record);
+    // UPDATEDIALOG, and what it showed noted as this dialog's.
+    void show_cursor_slot();
+
+    int m_record = 1;           // the slot shown
+    bool m_new_position = true; // shown as a free slot after the last item
+    ShownSlot m_shown;          // the slot's values and the texts shown
+    std::string m_shown_name;   // the name shown in field 103
+    bool m_name_chosen = false; // a name chosen in a combo box since the slot was shown
 
     DIALOGREC m_own_record{}; // used only when no shared record was given
 };

@@ -1,5 +1,5 @@
 // DataEntryState.h - the program-wide values of the data-entry dialogs: the
-// Income/Expense choice, the flag a passed check leaves for the close check,
+// flag a passed check leaves for the close check,
 // the radio set of set-up, and the help file the Help button opens. They are
 // shared by every data-entry dialog and outlive each of them.
 #pragma once
@@ -9,7 +9,6 @@
 #include <string>
 
 struct DataEntryState {
-    bool INCOME = true;       // the radio choice: true = Income, false = Expense
     bool VALIDATECHK = false; // set by a passed check, consumed by CANCLOSE
     CBSET RADIOS1 = 0;        // the radio set given to SETRADIOS at set-up
     std::string help_file;    // path of the help file; empty until the program sets it

@@ -18,7 +18,6 @@ const Shown NEW_SLOT_1{" ", " ", "1994", "   500", "5.00", "50", "1", "0"};
 } // namespace
 
 TEST_F(DataEntryDialogs, SetUpChecksIncomeFillsTheSortedListsAndShowsTheCursorsSlot) {
-    data_entry_state().INCOME = false;
     HWND d = open();
     ASSERT_NE(d, nullptr);
     char caption[32] = {};
@@ -26,7 +25,6 @@ TEST_F(DataEntryDialogs, SetUpChecksIncomeFillsTheSortedListsAndShowsTheCursorsS
     EXPECT_STREQ(caption, "Data Entry");
     EXPECT_TRUE(is_checked(d, ID_RB1));
     EXPECT_FALSE(is_checked(d, ID_RB2));
-    EXPECT_TRUE(data_entry_state().INCOME);
 
     const auto incomes = combo_entries(d, ID_DROPDOWNI);
     const auto expenses = combo_entries(d, ID_DROPDOWNE);
@@ -239,7 +237,7 @@ TEST_F(DataEntryDialogs, DeleteOnANewPositionKeepsTheCount) {
 TEST_F(DataEntryDialogs, AddOfANewItemFromTheExpenseList) {
     HWND d = open();
     ut::click_button(d, ID_RB2);
-    EXPECT_FALSE(data_entry_state().INCOME);
+    EXPECT_TRUE(is_checked(d, ID_RB2));
     ASSERT_TRUE(choose_entry(d, ID_DROPDOWNE, "Medical Insurance"));
     ut::replace_text(d, ID_EFFECTYEAR, "65A");
     ut::replace_text(d, ID_STARTAMT, "100W");
@@ -445,11 +443,10 @@ TEST_F(DataEntryDialogs, RadioButtonsBeepAndChooseTheKind) {
     HWND d = open();
     int beeps = prompter.beeps();
     ut::click_button(d, ID_RB2);
-    EXPECT_FALSE(data_entry_state().INCOME);
     EXPECT_TRUE(is_checked(d, ID_RB2));
     EXPECT_FALSE(is_checked(d, ID_RB1));
     ut::click_button(d, ID_RB1);
-    EXPECT_TRUE(data_entry_state().INCOME);
+    EXPECT_TRUE(is_checked(d, ID_RB1));
     EXPECT_EQ(prompter.beeps(), beeps + 2);
 }
 

@@ -83,6 +83,8 @@ protected:
     DIALOGREC record{};
 
     void SetUp() override {
+        // A prompt nobody expected fails the test instead of aborting it.
+        prompter.set_failure_handler([](const std::string& what) { ADD_FAILURE() << what; });
         WorkingPlan& plan = working_plan();
         plan = WorkingPlan{};
         start_working_plan(plan, TEST_YEAR);
