@@ -296,4 +296,51 @@ TEST_F(PainterTest, ListHeadingInTheContextsOwnFont) {
     }
 }
 
+// File, Print's page: drawn for paper (VIDEO off: the incomes legend is not
+// green), scaled to the page, and the screen's layout and VIDEO come back.
+TEST_F(PainterTest, PrintedPageIsDrawnForPaperAndLeavesTheScreenAsItWas) {
+    load_sample_and_scale(800, 600);
+    VIEW.REPORTSELECTED = 1;
+    const Layout screen = LAYOUT;
+    DeviceCaps page;
+    page.horzres = 2400;
+    page.vertres = 3200;
+    RecordingDC dc(page);
+    EXPECT_TRUE(draw_printed_page(dc.dc(), params()));
+    const GdiRecord* legend = dc.find_text("+ - Incomes");
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->text_color, BLACK);
+    EXPECT_EQ(dc.find_text("Report Date:")->x, SCALEX(230, 2400));
+    EXPECT_TRUE(VIEW.VIDEO);
+    EXPECT_EQ(LAYOUT.RSX, screen.RSX);
+    EXPECT_EQ(LAYOUT.LSX, screen.LSX);
+    EXPECT_EQ(LAYOUT.FONT1, screen.FONT1);
+}
+
+TEST_F(PainterTest, PrintedPageNeedsAProjectionForAReport) {
+    load(sample_items()); // no projection has run yet
+    for (std::int16_t view : {0, 1, 2, 3}) {
+        VIEW.REPORTSELECTED = view;
+        RecordingDC dc;
+        EXPECT_FALSE(draw_printed_page(dc.dc(), params())) << "view " << view;
+        EXPECT_EQ(dc.size(), 0u) << "view " << view;
+    }
+    VIEW.REPORTSELECTED = 5;
+    RecordingDC dc;
+    EXPECT_TRUE(draw_printed_page(dc.dc(), params()));
+    EXPECT_GT(dc.size(), 0u);
+}
+
+TEST_F(PainterTest, ScopedVideoPutsBackTheValueItFound) {
+    for (const bool before : {true, false}) {
+        VIEW.VIDEO = before;
+        {
+            const ScopedVideo page(!before);
+            EXPECT_EQ(VIEW.VIDEO, !before);
+        }
+        EXPECT_EQ(VIEW.VIDEO, before);
+    }
+    VIEW.VIDEO = true;
+}
+
 } // namespace
