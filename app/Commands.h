@@ -1,34 +1,32 @@
-// Commands.h - the command numbers of the main window's menu (from
-// Commands.def), the plan commands that DISABLEALL and ENABLEALL switch, and
-// the commands that are always available.
+// Commands.h - the command numbers of the main window's menu, the plan
+// commands that DISABLEALL and ENABLEALL switch, and the commands that are
+// always available: all made from the rows of Commands.def.
 #pragma once
 
 #include <array>
 
-#define QV_COMMAND(constant, number, handler)                                                                \
+#define QV_COMMAND(constant, number, handler, group)                                                         \
     constexpr int constant = number; // NOLINT(bugprone-macro-parentheses)
 #include "app/Commands.def"
-#undef QV_COMMAND
 
 // Every command of the menu, in menu order.
 inline constexpr std::array ALL_COMMANDS = {
-#define QV_COMMAND(constant, number, handler) constant, // NOLINT(bugprone-macro-parentheses)
+#define QV_COMMAND(constant, number, handler, group) constant,
 #include "app/Commands.def"
-#undef QV_COMMAND
 };
 
-// What DISABLEALL greys: 103, 104, 105, 202 to 208, 307, 401 to 405, 501 to 504.
+// What DISABLEALL greys, in menu order: the rows of groups PLAN and PRINTING.
 inline constexpr std::array PLAN_COMMANDS = {
-    CM_SAVE,     CM_SAVEAS,  CM_PRINT,   CM_LISTINCOMES, CM_LISTEXPENSES, CM_LISTALL,  CM_SORT,
-    CM_SORT1,    CM_SORT2,   CM_SORT3,   CM_RUN,         CM_INCREASE,     CM_DECREASE, CM_FIRST10,
-    CM_SECOND10, CM_THIRD10, CM_REPORT1, CM_REPORT2,     CM_REPORT3,      CM_REPORT4,
+#define QV_GREYED_COMMAND(constant) constant,
+#include "app/Commands.def"
 };
 
-// Whether ENABLEALL enables the command: the plan commands without Print,
+// What ENABLEALL enables, in menu order: the plan commands without Print,
 // which only a paint that has drawn enables.
-constexpr bool enabled_by_enable_all(int command) {
-    return command != CM_PRINT;
-}
+inline constexpr std::array ENABLE_ALL_COMMANDS = {
+#define QV_ENABLE_ALL_COMMAND(constant) constant,
+#include "app/Commands.def"
+};
 
 // Whether the command belongs to the plan commands (greyed while there is no
 // plan to show); all others are always available.

@@ -28,10 +28,8 @@
 namespace {
 
 const CommandBinding<QORVWINDOW> COMMANDS[] = {
-#define QV_COMMAND(constant, number, handler)                                                                \
-    {constant, &QORVWINDOW::handler}, // NOLINT(bugprone-macro-parentheses)
+#define QV_COMMAND(constant, number, handler, group) {constant, &QORVWINDOW::handler},
 #include "app/Commands.def"
-#undef QV_COMMAND
 };
 
 void set_grayed(std::vector<MenuItemTemplate>& items, int command, bool grayed) {
@@ -231,10 +229,8 @@ void QORVWINDOW::DISABLEALL() {
 }
 
 void QORVWINDOW::ENABLEALL() {
-    for (int command : PLAN_COMMANDS) {
-        if (enabled_by_enable_all(command)) {
-            ENABLECOMMAND(command);
-        }
+    for (int command : ENABLE_ALL_COMMANDS) {
+        ENABLECOMMAND(command);
     }
 }
 

@@ -45,67 +45,16 @@ public:
     bool CANCLOSE() override;
     void PAINT(HDC dc, PAINTSTRUCT& paint) override;
 
-    // File commands.
-    void FILENEW(TMESSAGE& msg);
-    void FILEOPEN(TMESSAGE& msg);
-    void FILESAVE(TMESSAGE& msg);
-    void FILESAVEAS(TMESSAGE& msg);
-    void FILEEXIT(TMESSAGE& msg);
+    // One handler per menu command, named in Commands.def: the File and
+    // printing commands, the dialogs (modeless, sharing DIALOGDATA), the
+    // selection of the view, the sorts, the plan settings and the projection,
+    // the ten-year view window, font and scaling, help and About.
+#define QV_COMMAND(constant, number, handler, group) void handler(TMESSAGE& msg);
+#include "app/Commands.def"
 
-    // Printing (the printer object of the printing module).
-    void PRINT(TMESSAGE& msg);
-    void CMSELPRINT(TMESSAGE& msg);
-    void CMCONFIGPRINT(TMESSAGE& msg);
     // Draws the selected view on a printer page: layouts scaled to the page,
     // then back to the screen's.
     void PRINTER(HDC dc);
-
-    // Dialogs, modeless, sharing DIALOGDATA.
-    void DATA(TMESSAGE& msg);
-    void COMPOUND(TMESSAGE& msg);
-    void FUTUREVALUE(TMESSAGE& msg);
-    void LOAN(TMESSAGE& msg);
-    void MORTALITY(TMESSAGE& msg);
-
-    // Selection of the view.
-    void LISTI(TMESSAGE& msg);
-    void LISTE(TMESSAGE& msg);
-    void LISTA(TMESSAGE& msg);
-    void REPORT1(TMESSAGE& msg);
-    void REPORT2(TMESSAGE& msg);
-    void REPORT3(TMESSAGE& msg);
-    void REPORT4(TMESSAGE& msg);
-
-    // Sorts.
-    void SORT(TMESSAGE& msg);
-    void SORT1(TMESSAGE& msg);
-    void SORT2(TMESSAGE& msg);
-    void SORT3(TMESSAGE& msg);
-
-    // Plan settings and the projection.
-    void GETNAME(TMESSAGE& msg);
-    void BIRTHDAY(TMESSAGE& msg);
-    void CALSETUP(TMESSAGE& msg);
-    void SETCURYEAR(TMESSAGE& msg);
-    void RUN(TMESSAGE& msg);
-
-    // The ten-year view window.
-    void INCREASE(TMESSAGE& msg);
-    void DECREASE(TMESSAGE& msg);
-    void FIRST10(TMESSAGE& msg);
-    void SECOND10(TMESSAGE& msg);
-    void THIRD10(TMESSAGE& msg);
-
-    // Font and scaling.
-    void AUTOON(TMESSAGE& msg);
-    void AUTOOFF(TMESSAGE& msg);
-    void GETFONT(TMESSAGE& msg);
-    void RESETFONT(TMESSAGE& msg);
-
-    // Help and About.
-    void CMCONTENTS(TMESSAGE& msg);
-    void CMUSING(TMESSAGE& msg);
-    void CMABOUT(TMESSAGE& msg);
 
     // The window's links to the plan files, the projection and the layout.
     // READFILE and WRITEFILE work on FILENAME, show the message of a file

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <type_traits>
 #include <unistd.h>
@@ -46,21 +47,10 @@ void FREECOMBOTEXT(char* text) {
 
 } // namespace COMMUN1
 
-// The program's declarations match the library's routines exactly.
-static_assert(std::is_same_v<decltype(COMMUN1::SETRADIOS), decltype(&::SETRADIOS)>);
-static_assert(std::is_same_v<decltype(COMMUN1::SETTEXT), decltype(&::SETTEXT)>);
-static_assert(std::is_same_v<decltype(COMMUN1::GETTEXT), decltype(&::GETTEXT)>);
-static_assert(std::is_same_v<decltype(COMMUN1::SETCOMBO), decltype(&::SETCOMBO)>);
-static_assert(std::is_same_v<decltype(COMMUN1::GETCOMBO), decltype(&::GETCOMBO)>);
-static_assert(std::is_same_v<decltype(COMMUN1::SETCOLOR), decltype(&::SETCOLOR)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYREALINT), decltype(&::DISPLAYREALINT)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYREAL), decltype(&::DISPLAYREAL)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYINT), decltype(&::DISPLAYINT)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DRAWPLOT), decltype(&::DRAWPLOT)>);
-static_assert(std::is_same_v<decltype(COMMUN1::HISTOGRAM), decltype(&::HISTOGRAM)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYDATE), decltype(&::DISPLAYDATE)>);
-static_assert(std::is_same_v<decltype(COMMUN1::GETCURRENTYEAR), decltype(&::GETCURRENTYEAR)>);
-static_assert(std::is_same_v<decltype(COMMUN1::DISPLAYTIME), decltype(&::DISPLAYTIME)>);
+// The program's declarations match the library's routines exactly, and every
+// import of Exports.def has one.
+#define VELK_IMPORT(ordinal, name) static_assert(std::is_same_v<decltype(COMMUN1::name), decltype(&::name)>);
+#include "velkdll/Exports.def"
 
 namespace {
 
@@ -79,25 +69,20 @@ template <auto& Pointer> void assign(void* address) {
     Pointer = reinterpret_cast<std::remove_reference_t<decltype(Pointer)>>(address);
 }
 
-// The 14 imports. Built on each call, not as a static table: binding runs
-// before the program's dynamic initialisation, so a table initialised there
-// would still be empty.
-std::array<Import, 14> imports() {
+// The ordinals the program imports, in the order of Exports.def.
+constexpr std::uint16_t IMPORTED_ORDINALS[] = {
+#define VELK_IMPORT(ordinal, name) ordinal,
+#include "velkdll/Exports.def"
+};
+constexpr std::size_t IMPORT_COUNT = std::size(IMPORTED_ORDINALS);
+
+// The imports of Exports.def. Built on each call, not as a static table:
+// binding runs before the program's dynamic initialisation, so a table
+// initialised there would still be empty.
+std::array<Import, IMPORT_COUNT> imports() {
     return {{
-        {2, "SETRADIOS", assign<COMMUN1::SETRADIOS>},
-        {4, "SETTEXT", assign<COMMUN1::SETTEXT>},
-        {5, "GETTEXT", assign<COMMUN1::GETTEXT>},
-        {6, "SETCOMBO", assign<COMMUN1::SETCOMBO>},
-        {7, "GETCOMBO", assign<COMMUN1::GETCOMBO>},
-        {8, "SETCOLOR", assign<COMMUN1::SETCOLOR>},
-        {9, "DISPLAYREALINT", assign<COMMUN1::DISPLAYREALINT>},
-        {10, "DISPLAYREAL", assign<COMMUN1::DISPLAYREAL>},
-        {11, "DISPLAYINT", assign<COMMUN1::DISPLAYINT>},
-        {12, "DRAWPLOT", assign<COMMUN1::DRAWPLOT>},
-        {13, "HISTOGRAM", assign<COMMUN1::HISTOGRAM>},
-        {15, "DISPLAYDATE", assign<COMMUN1::DISPLAYDATE>},
-        {17, "GETCURRENTYEAR", assign<COMMUN1::GETCURRENTYEAR>},
-        {18, "DISPLAYTIME", assign<COMMUN1::DISPLAYTIME>},
+#define VELK_IMPORT(ordinal, name) {ordinal, #name, assign<COMMUN1::name>},
+#include "velkdll/Exports.def"
     }};
 }
 
@@ -210,7 +195,7 @@ void bind() {
         }
         import.assign(entry->address);
     }
-    const VelkExport* wep = find_ordinal(table, count, 19);
+    const VelkExport* wep = find_ordinal(table, count, static_cast<std::uint16_t>(VelkOrdinal::WEP));
     if (wep != nullptr && wep->address != nullptr) {
         g_wep = reinterpret_cast<std::int16_t (*)(std::int16_t)>(wep->address);
     }

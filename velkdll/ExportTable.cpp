@@ -4,38 +4,28 @@
 #include "velkdll/VELKDLL.h"
 #include "velkdll/VelkApi.h"
 
+#include <iterator>
+
 namespace {
 
 template <typename Function> void* address_of(Function* function) {
     return reinterpret_cast<void*>(function);
 }
 
-constexpr int EXPORT_COUNT = 19;
+// The ordinals of Exports.def, in its order.
+constexpr std::uint16_t ORDINALS[] = {
+#define VELK_EXPORT(ordinal, name, imported) ordinal,
+#include "velkdll/Exports.def"
+};
+constexpr int EXPORT_COUNT = static_cast<int>(std::size(ORDINALS));
 
-// Ordinals 1..19. Never renumber: the program binds by these numbers only.
-// Kept in a function so that the table is ready whenever it is asked for,
-// whatever the order of initialisation.
+// The rows of Exports.def, in ordinal order. Kept in a function so that the
+// table is ready whenever it is asked for, whatever the order of
+// initialisation.
 const VelkExport* exports() {
     static const VelkExport table[EXPORT_COUNT] = {
-        {1, "SETCHECKS", address_of(&SETCHECKS)},
-        {2, "SETRADIOS", address_of(&SETRADIOS)},
-        {3, "GETCHECKS", address_of(&GETCHECKS)},
-        {4, "SETTEXT", address_of(&SETTEXT)},
-        {5, "GETTEXT", address_of(&GETTEXT)},
-        {6, "SETCOMBO", address_of(&SETCOMBO)},
-        {7, "GETCOMBO", address_of(&GETCOMBO)},
-        {8, "SETCOLOR", address_of(&SETCOLOR)},
-        {9, "DISPLAYREALINT", address_of(&DISPLAYREALINT)},
-        {10, "DISPLAYREAL", address_of(&DISPLAYREAL)},
-        {11, "DISPLAYINT", address_of(&DISPLAYINT)},
-        {12, "DRAWPLOT", address_of(&DRAWPLOT)},
-        {13, "HISTOGRAM", address_of(&HISTOGRAM)},
-        {14, "DRAWBAR", address_of(&DRAWBAR)},
-        {15, "DISPLAYDATE", address_of(&DISPLAYDATE)},
-        {16, "DATESTRING", address_of(&DATESTRING)},
-        {17, "GETCURRENTYEAR", address_of(&GETCURRENTYEAR)},
-        {18, "DISPLAYTIME", address_of(&DISPLAYTIME)},
-        {19, "WEP", address_of(&WEP)},
+#define VELK_EXPORT(ordinal, name, imported) {ordinal, #name, address_of(&(name))},
+#include "velkdll/Exports.def"
     };
     return table;
 }
