@@ -476,8 +476,12 @@ private:
             } else {
                 for (const std::string& flag : cursor.flags()) {
                     if (!apply_control_flag(control, flag)) {
-                        throw ParseFailure{"style \"" + flag + "\" does not belong to a " + word +
-                                           " control"};
+                        std::string message = "style \"";
+                        message.append(flag)
+                            .append("\" does not belong to a ")
+                            .append(word)
+                            .append(" control");
+                        throw ParseFailure{message};
                     }
                 }
             }
