@@ -97,27 +97,82 @@ std::string temporary_name(const std::filesystem::path& target) {
     return (target.parent_path() / name).string();
 }
 
+// How far symbolic links are followed before a save gives up, as the
+// system's own limit for a path.
+constexpr int max_link_depth = 40;
+
+// Where a save writes: the file a path names once every symbolic link on it
+// is followed, whether it exists yet, and its status if it does.
+struct SaveTarget {
+    std::string path;
+    bool exists = false;
+    struct stat info {};
+    int error = 0; // errno of a path that cannot be followed
+};
+
+SaveTarget resolve_target(FileLayer& files, const std::string& path) {
+    SaveTarget target;
+    target.path = path;
+    for (int depth = 0; depth <= max_link_depth; ++depth) {
+        struct stat info {};
+        if (files.stat_link(target.path.c_str(), &info) != 0) {
+            if (errno != ENOENT) {
+                target.error = errno;
+            }
+            return target; // a new file (a link that points nowhere yet makes its target)
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            target.exists = true;
+            target.info = info;
+            return target;
+        }
+        std::vector<char> text(4096);
+        const ssize_t n = files.read_link(target.path.c_str(), text.data(), text.size());
+        if (n < 0) {
+            target.error = errno;
+            return target;
+        }
+        const std::filesystem::path link(std::string(text.data(), static_cast<std::size_t>(n)));
+        target.path =
+            (link.is_absolute() ? link : std::filesystem::path(target.path).parent_path() / link).string();
+    }
+    target.error = ELOOP;
+    return target;
+}
+
+// Whether the process may write the existing file: a file without a write
+// bit for anyone counts as read-only even where the system would let the
+// process write it (as it lets the superuser).
+bool writable(FileLayer& files, const SaveTarget& target) {
+    return (target.info.st_mode & 0222) != 0 && files.access_path(target.path.c_str(), W_OK) == 0;
+}
+
 // Writes data to a new file beside target, flushes it to disk and renames it
-// over target. Answers an errno value and the step that failed; the target is
-// untouched on failure.
+// over target. The new file gets the permission bits of the file it replaces
+// and, where the process may, its owner and group; a file that did not exist
+// gets 0600 or less, as the umask gives. Answers an errno value and the step
+// that failed; the target is untouched on failure.
 struct SaveError {
     int error = 0;
     const char* step = "";
 };
 
-SaveError save_replacing(FileLayer& files, const std::string& target, const std::vector<std::uint8_t>& data) {
-    const std::filesystem::path target_path(target);
+constexpr const char* creating_step = "creating a file in its folder";
+
+SaveError save_replacing(FileLayer& files, const SaveTarget& target, const std::vector<std::uint8_t>& data) {
+    const std::filesystem::path target_path(target.path);
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         temp = temporary_name(target_path);
-        fd = files.open_file(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        // Plans hold a household's finances: no one but the owner may read a new one.
+        fd = files.open_file(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) {
-            return {errno, "creating a file in its folder"};
+            return {errno, creating_step};
         }
     }
     if (fd < 0) {
-        return {EEXIST, "creating a file in its folder"};
+        return {EEXIST, creating_step};
     }
     const auto fail = [&](int error, const char* step) {
         if (fd >= 0) {
@@ -126,6 +181,15 @@ SaveError save_replacing(FileLayer& files, const std::string& target, const std:
         files.remove_file(temp.c_str());
         return SaveError{error, step};
     };
+    if (target.exists) {
+        // Owner and group first: a change of owner may clear mode bits.
+        if (files.chown_file(fd, target.info.st_uid, target.info.st_gid) != 0) {
+            (void)files.chown_file(fd, static_cast<uid_t>(-1), target.info.st_gid);
+        }
+        if (files.chmod_file(fd, target.info.st_mode & 07777) != 0) {
+            return fail(errno, "giving the new file the permissions of the old one");
+        }
+    }
     if (const int error = write_all(files, fd, data); error != 0) {
         return fail(error, "writing");
     }
@@ -137,7 +201,7 @@ SaveError save_replacing(FileLayer& files, const std::string& target, const std:
     if (closed != 0) {
         return fail(errno, "closing");
     }
-    if (files.rename_file(temp.c_str(), target.c_str()) != 0) {
+    if (files.rename_file(temp.c_str(), target.path.c_str()) != 0) {
         return fail(errno, "replacing the previous file");
     }
     return {};
@@ -256,11 +320,37 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& 
     plan.CURREC.PERCHG = header_sentinel;
     append(plan.CURREC);
 
-    if (const SaveError failure = save_replacing(files, path, data); failure.error != 0) {
+    const SaveTarget target = resolve_target(files, path);
+    // What became of the file on disk, for the end of every failure message.
+    const std::string kept =
+        target.exists ? ". The file on disk was left as it was; the plan in memory is still unsaved."
+                      : ". No file was made; the plan in memory is still unsaved.";
+    if (target.error != 0) {
+        return {PlanFileStatus::Failed,
+                "The plan could not be saved to " + quoted(path) + ": " + reason(target.error) + kept,
+                file_error_caption};
+    }
+    if (target.exists && !writable(files, target)) {
+        return {PlanFileStatus::Failed,
+                "The plan was not saved: the file " + quoted(path) +
+                    " is read-only. The file was left as it was; the plan in memory is still unsaved.",
+                file_error_caption};
+    }
+    if (const SaveError failure = save_replacing(files, target, data); failure.error != 0) {
+        if (target.exists && std::strcmp(failure.step, creating_step) == 0 &&
+            (failure.error == EACCES || failure.error == EPERM)) {
+            const std::string folder = std::filesystem::path(target.path).parent_path().string();
+            return {PlanFileStatus::Failed,
+                    "The plan could not be saved to " + quoted(path) + ": its folder " + quoted(folder) +
+                        " does not allow a new file to be made in it (" + reason(failure.error) +
+                        "). A save writes the plan to a new file there before it replaces the old one, so "
+                        "that a failed save leaves the old file whole. The file itself could be written "
+                        "to, but it was left as it was; the plan in memory is still unsaved.",
+                    file_error_caption};
+        }
         return {PlanFileStatus::Failed,
                 "The plan could not be saved to " + quoted(path) + " (" + failure.step +
-                    "): " + reason(failure.error) +
-                    ". The file on disk was left as it was; the plan in memory is still unsaved.",
+                    "): " + reason(failure.error) + kept,
                 file_error_caption};
     }
     plan.ISDIRTY = false;

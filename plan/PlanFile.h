@@ -47,8 +47,14 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
 // in CURREC on the last slot. With no slots in use: NothingToSave with
 // "Nothing to save. Operation ignored." (caption "OOPS"), no file touched;
 // the window then greys the plan commands.
-// The records go to a new file beside the target, are flushed to disk, and
-// the new file is renamed over the target; ISDIRTY is cleared only then. A
-// failure (Failed, with a message, caption file_error_caption) leaves the
-// previous file whole and ISDIRTY as it was.
+// The target is the file path names once symbolic links are followed (the
+// links stay as they are). The records go to a new file beside the target,
+// which takes the permission bits and, where the process may, the owner and
+// group of the file it replaces (a file that did not exist: 0600 less the
+// umask), are flushed to disk, and the new file is renamed over the target;
+// ISDIRTY is cleared only then. A failure (Failed, with a message, caption
+// file_error_caption) leaves the previous file whole and ISDIRTY as it was:
+// a target that is read-only (no write bit, or not writable by the process)
+// is not replaced, and a folder that allows no new file beside a writable
+// target is said to be the cause.
 PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& files = system_file_layer());

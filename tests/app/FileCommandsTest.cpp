@@ -167,6 +167,84 @@ TEST_F(FileCommandsTest, FailedSaveAsReportsItAndKeepsNameAndChanges) {
     EXPECT_EQ(filename(), " ");
 }
 
+TEST_F(FileCommandsTest, FailedSaveAsToANewNameSaysNoFileWasMade) {
+    make_dirty_plan();
+    prompter.answer_file(path("no-such-folder/plan.qrv"));
+    prompter.answer_message_box(IDOK);
+    ASSERT_TRUE(choose(CM_SAVEAS));
+    const std::string text = prompter.last().text;
+    EXPECT_NE(text.find("\"" + path("no-such-folder/plan.qrv") + "\""), std::string::npos) << text;
+    EXPECT_NE(text.find("No file was made; the plan in memory is still unsaved."), std::string::npos) << text;
+    EXPECT_EQ(text.find("left as it was"), std::string::npos) << text;
+}
+
+// --- what a save keeps of the file it replaces ---
+
+mode_t mode_of(const std::string& file) {
+    struct stat info {};
+    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
+    return info.st_mode & 07777;
+}
+
+TEST_F(FileCommandsTest, SaveKeepsAPrivatePlanPrivate) {
+    const std::string file = write_sample_plan();
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    open(file);
+    working_plan().ISDIRTY = true;
+    ASSERT_TRUE(choose(CM_SAVE));
+    EXPECT_FALSE(working_plan().ISDIRTY);
+    EXPECT_EQ(mode_of(file), 0600u);
+}
+
+TEST_F(FileCommandsTest, SaveAsOfANewPlanMakesAFileOnlyItsOwnerMayRead) {
+    const mode_t old_mask = ::umask(022);
+    make_dirty_plan();
+    prompter.answer_file(path("private.qrv"));
+    ASSERT_TRUE(choose(CM_SAVEAS));
+    ::umask(old_mask);
+    EXPECT_EQ(mode_of(path("private.qrv")), 0600u);
+}
+
+TEST_F(FileCommandsTest, SaveThroughALinkWritesItsTargetAndKeepsTheLink) {
+    std::filesystem::create_directories(path("real"));
+    const std::string target = write_plan("real/target.qrv", {{"Old", TEST_YEAR, 5, 10.0, 0.0, true}});
+    std::filesystem::create_symlink("real/target.qrv", path("link.qrv"));
+    open(path("link.qrv"));
+    ASSERT_EQ(slot_name(1), "Old");
+    set_name_text(working_plan().DATALIST[1].ITEMNAME, "Renamed");
+    working_plan().ISDIRTY = true;
+    ASSERT_TRUE(choose(CM_SAVE));
+    EXPECT_FALSE(working_plan().ISDIRTY);
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.qrv")));
+    EXPECT_EQ(std::filesystem::read_symlink(path("link.qrv")), "real/target.qrv");
+    open(target);
+    EXPECT_EQ(slot_name(1), "Renamed");
+}
+
+TEST_F(FileCommandsTest, SaveOverAReadOnlyPlanIsRefusedAndThePlanStaysUnsaved) {
+    const std::string file = write_sample_plan("plan.qrv");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    std::ifstream in(file, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    open(file);
+    set_name_text(working_plan().DATALIST[1].ITEMNAME, "Changed");
+    working_plan().ISDIRTY = true;
+    prompter.answer_message_box(IDOK);
+    ASSERT_TRUE(choose(CM_SAVE));
+
+    const PromptRecord& box = prompter.last();
+    EXPECT_EQ(box.kind, PromptKind::MessageBox);
+    EXPECT_EQ(box.caption, file_error_caption);
+    EXPECT_EQ(box.icon(), MB_ICONEXCLAMATION);
+    EXPECT_NE(box.text.find("the file \"" + file + "\" is read-only"), std::string::npos) << box.text;
+    EXPECT_TRUE(working_plan().ISDIRTY);
+    EXPECT_EQ(slot_name(1), "Changed");
+    EXPECT_EQ(filename(), file);
+    std::ifstream again(file, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(mode_of(file), 0444u);
+}
+
 // --- the close check before New ---
 
 TEST_F(FileCommandsTest, NewOnAPlanWithoutChangesAsksNothingAndPromptsForNameAndBirthYear) {

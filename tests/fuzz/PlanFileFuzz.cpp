@@ -66,6 +66,21 @@ public:
     }
     int rename_file(const char*, const char*) override { return refuse_write(); }
     int remove_file(const char*) override { return refuse_write(); }
+    int stat_link(const char* path, struct stat* info) override { return stat_path(path, info); }
+    int stat_path(const char*, struct stat*) override {
+        errno = ENOENT;
+        return -1;
+    }
+    ssize_t read_link(const char*, char*, std::size_t) override {
+        errno = EINVAL;
+        return -1;
+    }
+    int access_path(const char*, int) override {
+        errno = EROFS;
+        return -1;
+    }
+    int chmod_file(int, mode_t) override { return refuse_write(); }
+    int chown_file(int, uid_t, gid_t) override { return refuse_write(); }
 
     int open_count() const { return m_open; }
     int writes() const { return m_writes; }

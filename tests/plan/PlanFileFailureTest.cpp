@@ -219,11 +219,17 @@ TEST_F(PlanFileFailureTest, SaveIntoAReadOnlyFolderFailsAndKeepsTheOldFile) {
         // Permissions do not stop root: the refusal comes from the file layer.
         FailingFileLayer refusing(FailingFileLayer::Step::OpenForWriting, EACCES);
         expect_save_failed(path("old.qrv"), refusing, "Permission denied");
+        expect_save_failed(path("old.qrv"), refusing,
+                           "its folder \"" + m_dir.string() +
+                               "\" does not allow a new file to be made in it");
+        expect_save_failed(path("old.qrv"), refusing, "The file itself could be written to, but it was left");
         return;
     }
     std::filesystem::permissions(m_dir,
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     expect_save_failed(path("old.qrv"), system_file_layer(), "Permission denied");
+    expect_save_failed(path("old.qrv"), system_file_layer(),
+                       "its folder \"" + m_dir.string() + "\" does not allow a new file to be made in it");
 }
 
 struct InjectedFailure {
