@@ -8,6 +8,7 @@
 #include "commun1/COMMUN1.h"
 #include "plan/PlanFile.h"
 #include "plan/WorkingPlan.h"
+#include "platform/kernel/Cp1252.h"
 #include "platform/resources/ResourceStore.h"
 #include "projection/Projection.h"
 #include "projection/ProjectionResults.h"
@@ -130,7 +131,9 @@ PaintParams QORVWINDOW::paint_params() const {
     if (GetClientRect(HWindow, &rect) != 0) {
         params.client = {rect.right, rect.bottom};
     }
-    params.filename = filename_text();
+    // The name is a path of the system (UTF-8); the reports draw
+    // Windows-1252, in which a character without a form shows as "?".
+    params.filename = utf8_to_cp1252(filename_text());
     return params;
 }
 
@@ -146,7 +149,10 @@ void QORVWINDOW::set_filename(const char* name) {
 
 void QORVWINDOW::show_file_message(const PlanFileResult& result) {
     if (!result.message.empty()) {
-        MessageBox(HWindow, result.message.c_str(), result.caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        // The messages name files by their paths (UTF-8); a message box
+        // shows Windows-1252.
+        MessageBox(HWindow, utf8_to_cp1252(result.message).c_str(), utf8_to_cp1252(result.caption).c_str(),
+                   MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

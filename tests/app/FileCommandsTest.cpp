@@ -3,6 +3,8 @@
 // dialogs, a failed save and a file that cannot be read.
 #include "AppFixture.h"
 
+#include "platform/gdi/RecordingDC.h"
+
 #include <sys/stat.h>
 
 namespace {
@@ -478,6 +480,62 @@ TEST_F(FileCommandsTest, OpenAfterAFullPlanKeepsNothingOfItAndReadsTheRecordAfte
     for (const PromptRecord& r : prompter.shown()) {
         EXPECT_NE(r.kind, PromptKind::MessageBox) << r.text;
     }
+}
+
+} // namespace
+
+namespace {
+
+// --- file names as they are drawn ---
+
+// The text drawn right after "Filename: " when the main window paints.
+std::string drawn_filename(QORVWINDOW& window) {
+    RecordingDC dc;
+    PAINTSTRUCT paint;
+    paint.hdc = dc.dc();
+    window.PAINT(dc.dc(), paint);
+    const auto texts = dc.texts();
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
+        if (texts[i] == "Filename: ") {
+            return texts[i + 1];
+        }
+    }
+    ADD_FAILURE() << "no file name drawn";
+    return {};
+}
+
+TEST_F(FileCommandsTest, FileNamesAreDrawnInTheDrawingLayersEncoding) {
+    const struct {
+        const char* name;  // UTF-8, as the system gives it
+        const char* shown; // Windows-1252, as drawn
+    } cases[] = {
+        {"pl\xC3\xA4n.qrv", "pl\xE4n.qrv"},
+        {"caf\xC3\xA9-\xE2\x82\xAC.qrv", "caf\xE9-\x80.qrv"},
+        {"\xE8\xAE\xA1\xE5\x88\x92.qrv", "??.qrv"},
+        {"plain.qrv", "plain.qrv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const std::string file = write_sample_plan(c.name);
+        open(file);
+        ASSERT_EQ(filename(), file);
+        const std::string folder = path("");
+        for (const int view : {CM_REPORT1, CM_REPORT3, CM_LISTALL}) {
+            ASSERT_TRUE(choose(view));
+            EXPECT_EQ(drawn_filename(*window), folder + c.shown) << view;
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, MessagesNameTheFileInTheDrawingLayersEncoding) {
+    const std::string file = path("pl\xC3\xA4n.qrv");
+    std::ofstream(file, std::ios::binary) << "short";
+    prompter.answer_file(file);
+    prompter.answer_message_box(IDOK);
+    ASSERT_TRUE(choose(CM_OPEN));
+    const std::string text = prompter.last().text;
+    EXPECT_NE(text.find("\"" + path("pl\xE4n.qrv") + "\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("\xC3\xA4"), std::string::npos) << text;
 }
 
 } // namespace
