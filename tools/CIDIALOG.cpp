@@ -38,12 +38,19 @@ CIDIALOG::CIDIALOG(TWINDOWSOBJECT* parent, const char* name, PDIALOGREC data)
     bind_commands(commands);
 }
 
+CIDIALOG::~CIDIALOG() {
+    compound_interest_state.unwatch(this);
+    compound_interest_state.dialog_closed(this);
+}
+
 void CIDIALOG::SETUPWINDOW() {
     TDIALOG::SETUPWINDOW();
     COMMUN1::SETRADIOS(HWindow, RADIOS2, ID_CIINTEREST, ID_CIANNUITY);
+    DOINTEREST = true;
     COMMUN1::SETRADIOS(HWindow, RADIOS3, ID_CIYES, ID_CINO);
-    // Interest again, and a pending hand-over is cancelled.
+    // A pending hand-over is cancelled; a dialog that showed it says so.
     compound_interest_state.open_dialog();
+    compound_interest_state.watch(this, [this] { show_hand_over(); });
 
     const int current_record = working_plan().CURRECORD;
     const ToolOutcome setup = compound_interest_setup(current_record);
@@ -71,6 +78,17 @@ bool CIDIALOG::CANCLOSE() {
     return true;
 }
 
+void CIDIALOG::show_hand_over() {
+    if (!IsWindow(HWindow)) {
+        return;
+    }
+    const CompoundInterestState& state = compound_interest_state;
+    const bool mine = state.USEFLAG && state.hand_over_dialog == this;
+    // Both buttons: setting a check clears no other.
+    SendDlgItemMessage(HWindow, ID_CIYES, BM_SETCHECK, mine ? 1 : 0, 0);
+    SendDlgItemMessage(HWindow, ID_CINO, BM_SETCHECK, mine ? 0 : 1, 0);
+}
+
 void CIDIALOG::CIHELP(TMESSAGE& msg) {
     if (clicked(msg)) {
         ask_tool_help(HWindow, HC_CIHELP);
@@ -80,28 +98,29 @@ void CIDIALOG::CIHELP(TMESSAGE& msg) {
 void CIDIALOG::CIRB1(TMESSAGE& msg) {
     if (clicked(msg)) {
         MessageBeep(MB_OK);
-        compound_interest_state.DOINTEREST = true;
+        DOINTEREST = true;
     }
 }
 
 void CIDIALOG::CIRB2(TMESSAGE& msg) {
     if (clicked(msg)) {
         MessageBeep(MB_OK);
-        compound_interest_state.DOINTEREST = false;
+        DOINTEREST = false;
     }
 }
 
 void CIDIALOG::CIRB3(TMESSAGE& msg) {
     if (clicked(msg)) {
         MessageBeep(MB_OK);
-        compound_interest_state.USEFLAG = true;
+        // The amount this dialog shows; none yet before its first calculation.
+        compound_interest_state.ask_hand_over(this, m_monthly);
     }
 }
 
 void CIDIALOG::CIRB4(TMESSAGE& msg) {
     if (clicked(msg)) {
         MessageBeep(MB_OK);
-        compound_interest_state.USEFLAG = false;
+        compound_interest_state.withdraw_hand_over(this);
     }
 }
 
@@ -115,12 +134,14 @@ void CIDIALOG::CALCULATE(TMESSAGE& msg) {
     input.years = read_tool_field(HWindow, ID_CIYEARS, kBufferCount);
     input.payout_years = read_tool_field(HWindow, ID_CIPAYYEARS, kBufferCount);
     input.payout_rate = read_tool_field(HWindow, ID_CIPAYRATE, kBufferRate);
-    input.do_interest = compound_interest_state.DOINTEREST;
+    input.do_interest = DOINTEREST;
 
     const CompoundInterestOutcome outcome = calculate_compound_interest(input);
     // The program-wide values first: they belong to the calculation, whatever
     // becomes of this dialog while its boxes are up.
     compound_interest_state.CISUM = outcome.CISUM;
     compound_interest_state.S109 = outcome.S109;
+    m_monthly = outcome.S109;
+    compound_interest_state.dialog_calculated(this, m_monthly);
     replay_tool_steps(HWindow, outcome.steps);
 }

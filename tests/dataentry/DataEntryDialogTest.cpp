@@ -379,8 +379,7 @@ TEST_F(DataEntryDialogs, ChangeOfMinus999ShownAsMinus999PointIsStoredAgainAsMinu
 TEST_F(DataEntryDialogs, CompoundInterestHandOverFillsTheAmountBeforeTheChecks) {
     HWND d = open();
     ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Annuity"));
-    compound_interest_state.USEFLAG = true;
-    compound_interest_state.S109 = "   314";
+    compound_interest_state.ask_hand_over(nullptr, "   314");
     prompter.answer_message_box(IDYES);
     ut::click_button(d, IDOK);
     EXPECT_NE(prompter.last().text.find("Amt:      314\r\n"), std::string::npos) << prompter.last().text;
@@ -394,15 +393,16 @@ TEST_F(DataEntryDialogs, CompoundInterestHandOverFillsTheAmountBeforeTheChecks) 
     EXPECT_EQ(working_plan().DATALIST[2].STARTAMT.to_double(), 500.0);
 }
 
-TEST_F(DataEntryDialogs, HandOverWithoutACalculationEmptiesTheAmount) {
+TEST_F(DataEntryDialogs, AHandOverWithoutAnAmountLeavesTheFieldAndStaysPending) {
     HWND d = open();
     ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Annuity"));
-    compound_interest_state.USEFLAG = true; // S109 still empty
+    compound_interest_state.ask_hand_over(nullptr, ""); // asked for before any calculation
+    ut::replace_text(d, ID_STARTAMT, "250");
     prompter.answer_message_box(IDYES);
     ut::click_button(d, IDOK);
-    EXPECT_NE(prompter.last().text.find("Amt:         \r\n"), std::string::npos) << prompter.last().text;
-    EXPECT_EQ(working_plan().DATALIST[1].STARTAMT.to_double(), 0.0);
-    EXPECT_FALSE(compound_interest_state.USEFLAG);
+    EXPECT_NE(prompter.last().text.find("Amt:      250\r\n"), std::string::npos) << prompter.last().text;
+    EXPECT_EQ(working_plan().DATALIST[1].STARTAMT.to_double(), 250.0);
+    EXPECT_TRUE(compound_interest_state.USEFLAG);
 }
 
 TEST_F(DataEntryDialogs, CommitsUpToTheLastSlotKeepTheCursorOnIt) {

@@ -139,8 +139,7 @@ TEST_F(DataEntryDialogs, TheMonthlyAmountHandedOverIsReadEvenWhenItLooksLikeTheS
     put_item(1, "Annuity", 1995, 314.25, 0, 20, true);
     HWND d = open();
     ASSERT_EQ(control_text(d, ID_STARTAMT), "   314");
-    compound_interest_state.USEFLAG = true;
-    compound_interest_state.S109 = "   314";
+    compound_interest_state.ask_hand_over(nullptr, "   314");
     prompter.answer_message_box(IDYES);
     ut::click_button(d, IDOK);
     EXPECT_EQ(working_plan().DATALIST[1].STARTAMT.to_double(), 314.0);
@@ -191,8 +190,7 @@ TEST_F(FullPlan, ANewItemBegunInAFullPlanIsRefusedBeforeAnythingIsStored) {
     working_plan().CURRECORD = 100;
     const WorkingPlan before = working_plan();
     HWND d = open();
-    compound_interest_state.USEFLAG = true;
-    compound_interest_state.S109 = "   314";
+    compound_interest_state.ask_hand_over(nullptr, "   314");
     ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Pension"));
     ut::replace_text(d, ID_STARTAMT, "300");
     prompter.answer_message_box(IDOK);

@@ -129,36 +129,64 @@ TEST(CompoundInterest, MonthlyAmountIsKeptForTheHandOver) {
     EXPECT_EQ(outcome.S109, "   314");
 }
 
-TEST(CompoundInterestState, HandOverSurvivesUntilOneAddTakesIt) {
+TEST(CompoundInterestState, HandOverSurvivesItsDialogUntilOneAddTakesIt) {
     CompoundInterestState state;
     EXPECT_EQ(state.take_hand_over(), std::nullopt);
-
-    const CompoundInterestOutcome outcome =
-        calculate_compound_interest(with("10000", "5.0", "10", "5", "5.0", true));
-    state.CISUM = outcome.CISUM;
-    state.S109 = outcome.S109;
-    state.USEFLAG = true; // "&Yes"; the dialog may close now, the state stays
-
+    const int dialog = 0;
+    state.ask_hand_over(&dialog, "");           // "&Yes" before a calculation
+    state.dialog_calculated(&dialog, "    68"); // then Calculate
+    state.dialog_closed(&dialog);
+    EXPECT_TRUE(state.USEFLAG);
     EXPECT_EQ(state.take_hand_over(), std::optional<std::string>("    68"));
     EXPECT_FALSE(state.USEFLAG);
     EXPECT_EQ(state.take_hand_over(), std::nullopt);
 }
 
-TEST(CompoundInterestState, YesBeforeAnyCalculationHandsOverAnEmptyText) {
+TEST(CompoundInterestState, YesBeforeAnyCalculationHandsOverNothing) {
     CompoundInterestState state;
-    state.USEFLAG = true;
-    EXPECT_EQ(state.take_hand_over(), std::optional<std::string>(""));
+    const int dialog = 0;
+    state.ask_hand_over(&dialog, "");
+    EXPECT_EQ(state.take_hand_over(), std::nullopt);
+    EXPECT_TRUE(state.USEFLAG); // still pending while the dialog shows it
+    state.dialog_closed(&dialog);
+    EXPECT_FALSE(state.USEFLAG);
+}
+
+TEST(CompoundInterestState, OnlyTheDialogThatAskedChangesItsHandOver) {
+    CompoundInterestState state;
+    const int first = 0;
+    const int second = 0;
+    state.ask_hand_over(&first, "   314");
+    state.dialog_calculated(&second, "    68");
+    state.withdraw_hand_over(&second);
+    state.dialog_closed(&second);
+    EXPECT_EQ(state.hand_over_dialog, &first);
+    EXPECT_EQ(state.take_hand_over(), std::optional<std::string>("   314"));
 }
 
 TEST(CompoundInterestState, OpeningADialogCancelsAPendingHandOver) {
     CompoundInterestState state;
-    state.DOINTEREST = false;
-    state.USEFLAG = true;
+    state.ask_hand_over(nullptr, "   314");
     state.S109 = "   314";
     state.open_dialog();
-    EXPECT_TRUE(state.DOINTEREST);
     EXPECT_EQ(state.take_hand_over(), std::nullopt);
     EXPECT_EQ(state.S109, "   314");
+}
+
+TEST(CompoundInterestState, WatchersAreToldOfEveryChangeUntilTheyStop) {
+    CompoundInterestState state;
+    int told = 0;
+    const int watcher = 0;
+    state.watch(&watcher, [&told] { ++told; });
+    state.ask_hand_over(&watcher, "");
+    state.ask_hand_over(&watcher, ""); // no change
+    state.dialog_calculated(&watcher, "    68");
+    EXPECT_EQ(told, 2);
+    (void)state.take_hand_over();
+    EXPECT_EQ(told, 3);
+    state.unwatch(&watcher);
+    state.ask_hand_over(nullptr, "    68");
+    EXPECT_EQ(told, 3);
 }
 
 } // namespace

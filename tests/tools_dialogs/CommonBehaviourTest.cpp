@@ -196,7 +196,7 @@ TEST_F(ToolDialogTest, SeveralToolDialogsWorkSideBySideUnderTheMainWindow) {
     EXPECT_EQ(control_text(first->HWindow, ID_CITOTAL), "   16289");
     EXPECT_EQ(control_text(second->HWindow, ID_CITOTAL), "   32578");
     EXPECT_EQ(control_text(loan->HWindow, ID_LOMOPAY), "202.76");
-    // The hand-over holds the last amount computed in any of them.
+    // S109 holds the last amount computed in any of them.
     EXPECT_EQ(compound_interest_state.S109, "   136");
 
     // Closing one leaves the others working.

@@ -5,6 +5,7 @@
 #include "ToolDialogTesting.h"
 
 #include "fieldtext/CompoundInterestState.h"
+#include "tools/CIDIALOG.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolDialogs.h"
 
@@ -17,8 +18,10 @@ protected:
         TDIALOG* dialog = open_compound_interest(nullptr, &record);
         ASSERT_NE(dialog, nullptr);
         d = dialog->HWindow;
+        ci = static_cast<CIDIALOG*>(dialog);
     }
     HWND d = nullptr;
+    CIDIALOG* ci = nullptr;
 };
 
 } // namespace
@@ -33,7 +36,7 @@ TEST_F(CompoundInterestDialog, InitialInputsGiveTheWorkedExampleForBothMethods) 
 
     ASSERT_TRUE(ut::click_button(d, ID_CIANNUITY));
     EXPECT_EQ(prompter.beeps(), 1);
-    EXPECT_FALSE(compound_interest_state.DOINTEREST);
+    EXPECT_FALSE(ci->DOINTEREST);
     EXPECT_TRUE(is_checked(d, ID_CIANNUITY));
     EXPECT_FALSE(is_checked(d, ID_CIINTEREST));
     ASSERT_TRUE(ut::click_button(d, ID_CICALCULATE));
@@ -43,7 +46,7 @@ TEST_F(CompoundInterestDialog, InitialInputsGiveTheWorkedExampleForBothMethods) 
 
     ASSERT_TRUE(ut::click_button(d, ID_CIINTEREST));
     EXPECT_EQ(prompter.beeps(), 2);
-    EXPECT_TRUE(compound_interest_state.DOINTEREST);
+    EXPECT_TRUE(ci->DOINTEREST);
     EXPECT_TRUE(prompter.shown().empty());
 }
 
@@ -143,4 +146,49 @@ TEST_F(CompoundInterestDialog, NoWithdrawsTheHandOverAndANewDialogCancelsAPendin
     EXPECT_EQ(compound_interest_state.take_hand_over(), std::nullopt);
     // The last amount computed stays known.
     EXPECT_EQ(compound_interest_state.S109, "    68");
+}
+
+TEST_F(CompoundInterestDialog, EachDialogCalculatesWithItsOwnPayoutMethod) {
+    ut::click_button(d, ID_CIANNUITY);
+    ut::click_button(d, ID_CICALCULATE);
+    ASSERT_EQ(control_text(d, ID_CIMONTHLY), "   314");
+    TDIALOG* second = open_compound_interest(nullptr, &record);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(is_checked(second->HWindow, ID_CIINTEREST));
+
+    // The first still shows Annuity, and calculates an annuity.
+    ut::click_button(d, ID_CICALCULATE);
+    EXPECT_TRUE(is_checked(d, ID_CIANNUITY));
+    EXPECT_EQ(control_text(d, ID_CIMONTHLY), "   314");
+    ut::click_button(second->HWindow, ID_CICALCULATE);
+    EXPECT_EQ(control_text(second->HWindow, ID_CIMONTHLY), "    68");
+    ut::click_button(second->HWindow, ID_CIANNUITY);
+    ut::click_button(d, ID_CIINTEREST);
+    ut::click_button(second->HWindow, ID_CICALCULATE);
+    ut::click_button(d, ID_CICALCULATE);
+    EXPECT_EQ(control_text(second->HWindow, ID_CIMONTHLY), "   314");
+    EXPECT_EQ(control_text(d, ID_CIMONTHLY), "    68");
+}
+
+TEST_F(CompoundInterestDialog, YesShowsTheHandOverEveryChangeOfItIsShown) {
+    TDIALOG* second = open_compound_interest(nullptr, &record);
+    ASSERT_NE(second, nullptr);
+    HWND e = second->HWindow;
+    ut::click_button(d, ID_CICALCULATE);
+    ut::click_button(d, ID_CIYES);
+    EXPECT_EQ(compound_interest_state.hand_over_amount, "    68");
+    // Yes in the other takes the hand-over over: the first says No now.
+    ut::click_button(e, ID_CIYES);
+    EXPECT_TRUE(is_checked(e, ID_CIYES));
+    EXPECT_FALSE(is_checked(d, ID_CIYES));
+    EXPECT_TRUE(is_checked(d, ID_CINO));
+    // No in the first, which asked for nothing now, leaves the other's.
+    ut::click_button(d, ID_CINO);
+    EXPECT_TRUE(compound_interest_state.USEFLAG);
+    EXPECT_TRUE(is_checked(e, ID_CIYES));
+    // A third dialog cancels it, and the other says so.
+    ASSERT_NE(open_compound_interest(nullptr, &record), nullptr);
+    EXPECT_FALSE(compound_interest_state.USEFLAG);
+    EXPECT_FALSE(is_checked(e, ID_CIYES));
+    EXPECT_TRUE(is_checked(e, ID_CINO));
 }

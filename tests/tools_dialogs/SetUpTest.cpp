@@ -4,6 +4,7 @@
 #include "ToolDialogTesting.h"
 
 #include "plan/WorkingPlan.h"
+#include "tools/CIDIALOG.h"
 #include "tools/ToolControls.h"
 #include "tools/ToolDialogs.h"
 
@@ -115,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(ToolDialogs, DialogSetUp, ::testing::ValuesIn(kDialogs)
 
 TEST_F(ToolDialogTest, CompoundInterestChecksInterestAndNoAndShowsTheCursorsRecord) {
     working_plan().CURRECORD = 42;
-    compound_interest_state.DOINTEREST = false;
-    compound_interest_state.USEFLAG = true; // a hand-over still pending
+    compound_interest_state.ask_hand_over(nullptr, "   314"); // a hand-over still pending
     TDIALOG* dialog = open_compound_interest(nullptr, &record);
     ASSERT_NE(dialog, nullptr);
     HWND d = dialog->HWindow;
@@ -124,7 +124,7 @@ TEST_F(ToolDialogTest, CompoundInterestChecksInterestAndNoAndShowsTheCursorsReco
     EXPECT_FALSE(is_checked(d, ID_CIANNUITY));
     EXPECT_FALSE(is_checked(d, ID_CIYES));
     EXPECT_TRUE(is_checked(d, ID_CINO));
-    EXPECT_TRUE(compound_interest_state.DOINTEREST);
+    EXPECT_TRUE(static_cast<CIDIALOG*>(dialog)->DOINTEREST);
     EXPECT_FALSE(compound_interest_state.USEFLAG); // opening cancels it
     EXPECT_STREQ(record.RCLINE, "42");
     EXPECT_EQ(control_text(d, ID_CIRECORD), "42");
