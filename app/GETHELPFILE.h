@@ -6,10 +6,6 @@
 // null until then. It lives for the whole run.
 extern const char* HELPFILENAME;
 
-// Answers a newly allocated text: program_path up to and including its last
-// '/' (the folder separator of this system), followed by name. A path without
-// a separator gives the name alone. The caller owns the text (delete[]).
-[[nodiscard]] char* build_help_path(const char* program_path, const char* name);
-
-// build_help_path for the running program.
+// Answers a newly allocated text: name in the running program's folder
+// (help_file_beside_program). The caller owns the text (delete[]).
 [[nodiscard]] char* GETHELPFILE(const char* name);

@@ -9,18 +9,18 @@
 // program), never on a search path, so the environment cannot substitute it.
 #include "commun1/COMMUN1.h"
 
+#include "platform/kernel/Kernel.h"
+#include "platform/kernel/Module.h"
 #include "velkdll/VELKDLL.h"
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <type_traits>
-#include <unistd.h>
-
-#include <dlfcn.h>
-#include <sys/stat.h>
+#include <vector>
 
 namespace COMMUN1 {
 
@@ -86,47 +86,38 @@ std::array<Import, IMPORT_COUNT> imports() {
     }};
 }
 
-void* g_library = nullptr;
+// The library while the program runs; freed at exit. Constant-initialised,
+// so it is ready before the binding below runs.
+Module* g_library = nullptr;
 std::int16_t (*g_wep)(std::int16_t) = nullptr;
-
-std::string program_path() {
-    std::array<char, 4096> buffer{};
-    const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (length <= 0) {
-        return {};
-    }
-    return std::string(buffer.data(), static_cast<std::size_t>(length));
-}
 
 std::string program_name(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string folder_of(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-bool is_file(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Where the library may stand, relative to the program: beside it, in the
-// installed library folder, in the build tree's bin folder (test programs).
-std::string find_library(const std::string& folder) {
+// Where the library may stand, relative to the program's folder: beside the
+// program, in the installed library folder, in the build tree's bin folder
+// (test programs). Answers the first folder that holds it, or nothing.
+std::string find_library_folder(const std::string& folder) {
     const std::array<std::string, 3> candidates = {
-        folder + "/" + LIBRARY_FILE,
-        folder + "/../lib/qorvane/" + LIBRARY_FILE,
-        folder + "/../bin/" + LIBRARY_FILE,
+        folder,
+        folder + "/../lib/qorvane",
+        folder + "/../bin",
     };
     for (const auto& candidate : candidates) {
-        if (is_file(candidate)) {
+        if (Module::is_present(candidate, LIBRARY_FILE)) {
             return candidate;
         }
     }
     return {};
+}
+
+// The system's own words from a failed load: what follows the module's path
+// in the loader's message (Module.h), or the whole message.
+std::string load_failure_reason(const std::string& message, const std::string& path) {
+    const std::string prefix = "module \"" + path + "\" cannot be loaded: ";
+    return message.rfind(prefix, 0) == 0 ? message.substr(prefix.size()) : message;
 }
 
 [[noreturn]] void refuse_start(const std::string& program, const std::string& reason) {
@@ -135,10 +126,10 @@ std::string find_library(const std::string& folder) {
     std::_Exit(EXIT_FAILURE);
 }
 
-const VelkExport* find_ordinal(const VelkExport* table, int count, std::uint16_t ordinal) {
-    for (int i = 0; i < count; ++i) {
-        if (table[i].ordinal == ordinal) {
-            return &table[i];
+const ModuleExport* find_ordinal(const std::vector<ModuleExport>& table, std::uint16_t ordinal) {
+    for (const ModuleExport& entry : table) {
+        if (entry.ordinal == ordinal) {
+            return &entry;
         }
     }
     return nullptr;
@@ -150,56 +141,53 @@ void unbind() {
         g_wep(WEP_FREE_DLL);
         g_wep = nullptr;
     }
-    if (g_library != nullptr) {
-        dlclose(g_library);
-        g_library = nullptr;
-    }
+    delete g_library;
+    g_library = nullptr;
 }
 
+// The platform layer is a shared library the program depends on, so the
+// loader has initialised it before any constructor of the program runs: its
+// program path and module loader serve the binding here, before main.
 void bind() {
-    const std::string self = program_path();
+    const std::string self = GetProgramPath();
     const std::string program = self.empty() ? std::string("qorvane") : program_name(self);
-    const std::string folder = folder_of(self);
-    const std::string path = find_library(folder);
-    if (path.empty()) {
+    const std::string folder = self.empty() ? std::string(".") : std::string(GetProgramFolder());
+    const std::string library_folder = find_library_folder(folder);
+    if (library_folder.empty()) {
         refuse_start(program,
                      std::string("the support library ") + LIBRARY_FILE + " is missing from " + folder);
     }
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        const char* error = dlerror();
+    const std::string path = library_folder + "/" + LIBRARY_FILE;
+    auto loaded = Module::load(library_folder, LIBRARY_FILE);
+    if (!loaded) {
         refuse_start(program, "the support library " + path + " cannot be loaded (" +
-                                  (error != nullptr ? error : "unknown error") + ")");
+                                  load_failure_reason(loaded.error().message, path) + ")");
     }
-    using TableFunction = const VelkExport* (*)(int*);
+    std::unique_ptr<Module> library = std::move(loaded).value();
     using InitFunction = int (*)();
-    auto table_function = reinterpret_cast<TableFunction>(dlsym(library, "VELK_EXPORT_TABLE"));
-    auto init_function = reinterpret_cast<InitFunction>(dlsym(library, "VELK_INIT"));
-    if (table_function == nullptr || init_function == nullptr) {
+    auto table_entry = library->entry("VELK_EXPORT_TABLE");
+    auto init_entry = library->entry("VELK_INIT");
+    if (!table_entry || !init_entry) {
         refuse_start(program,
                      "the support library " + path + " lacks its export table or its initialisation entry");
     }
-    if (init_function() != 1) {
+    if (reinterpret_cast<InitFunction>(init_entry.value())() != 1) {
         refuse_start(program, "the support library " + path + " failed to initialise");
     }
-    int count = 0;
-    const VelkExport* table = table_function(&count);
-    if (table == nullptr) {
-        count = 0;
-    }
+    const std::vector<ModuleExport> table = library->export_table("VELK_EXPORT_TABLE").value_or({});
     for (const Import& import : imports()) {
-        const VelkExport* entry = find_ordinal(table, count, import.ordinal);
+        const ModuleExport* entry = find_ordinal(table, import.ordinal);
         if (entry == nullptr || entry->address == nullptr) {
             refuse_start(program, "the support library " + path + " does not export ordinal " +
                                       std::to_string(import.ordinal) + " (" + import.name + ")");
         }
         import.assign(entry->address);
     }
-    const VelkExport* wep = find_ordinal(table, count, static_cast<std::uint16_t>(VelkOrdinal::WEP));
+    const ModuleExport* wep = find_ordinal(table, static_cast<std::uint16_t>(VelkOrdinal::WEP));
     if (wep != nullptr && wep->address != nullptr) {
         g_wep = reinterpret_cast<std::int16_t (*)(std::int16_t)>(wep->address);
     }
-    g_library = library;
+    g_library = library.release();
     std::atexit(unbind);
 }
 

@@ -1,7 +1,7 @@
 // ToolHelpFile.cpp - the help file of the tool dialogs.
 #include "tools/ToolHelpFile.h"
 
-#include "platform/kernel/Kernel.h"
+#include "platform/help/HelpPath.h"
 
 #include <string>
 
@@ -14,14 +14,7 @@ const char* g_help_file = nullptr;
 // "qorvane.hlp" beside the running program; the name alone when the
 // program's path is unknown.
 const std::string& default_help_file() {
-    static const std::string path = [] {
-        const char* program = GetProgramPath();
-        const std::string program_path = program == nullptr ? std::string() : std::string(program);
-        const auto slash = program_path.rfind('/');
-        const std::string folder =
-            slash == std::string::npos ? std::string() : program_path.substr(0, slash + 1);
-        return folder + kHelpFileName;
-    }();
+    static const std::string path = help_file_beside_program(kHelpFileName);
     return path;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/kernel/Kernel.h"
 
+#include <optional>
+
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -29,12 +31,14 @@ bool Module::is_plain_file_name(std::string_view file_name) {
     return true;
 }
 
-Result<std::unique_ptr<Module>> Module::load(std::string_view folder, std::string_view file_name) {
-    if (!is_plain_file_name(file_name)) {
-        return Error{"module name \"" + std::string(file_name) + "\" is not a plain file name"};
-    }
-    if (folder.empty() || folder.front() != '/' || folder.find('\0') != std::string_view::npos) {
-        return Error{"module folder \"" + std::string(folder) + "\" is not an absolute path"};
+namespace {
+
+// folder/file_name, or nothing when either may not be used: file_name must be
+// a plain file name and folder an absolute path.
+std::optional<std::string> module_path(std::string_view folder, std::string_view file_name) {
+    if (!Module::is_plain_file_name(file_name) || folder.empty() || folder.front() != '/' ||
+        folder.find('\0') != std::string_view::npos) {
+        return std::nullopt;
     }
     std::string path(folder);
     while (path.size() > 1 && path.back() == '/') {
@@ -42,9 +46,31 @@ Result<std::unique_ptr<Module>> Module::load(std::string_view folder, std::strin
     }
     path += '/';
     path += file_name;
+    return path;
+}
 
+bool is_regular_file(const std::string& path) {
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+bool Module::is_present(std::string_view folder, std::string_view file_name) {
+    const auto path = module_path(folder, file_name);
+    return path && is_regular_file(*path);
+}
+
+Result<std::unique_ptr<Module>> Module::load(std::string_view folder, std::string_view file_name) {
+    if (!is_plain_file_name(file_name)) {
+        return Error{"module name \"" + std::string(file_name) + "\" is not a plain file name"};
+    }
+    const auto found = module_path(folder, file_name);
+    if (!found) {
+        return Error{"module folder \"" + std::string(folder) + "\" is not an absolute path"};
+    }
+    std::string path = *found;
+    if (!is_regular_file(path)) {
         return Error{"module \"" + std::string(file_name) + "\" not found in " + std::string(folder)};
     }
     dlerror();

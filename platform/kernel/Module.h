@@ -27,9 +27,15 @@ public:
     // Loads folder/file_name. file_name must be a plain file name: empty
     // names, ".", "..", and names holding '/', '\\' or ".." are refused, as is
     // an empty or relative folder; nothing outside folder is ever loaded and
-    // no search path is used.
+    // no search path is used. A file that is there but cannot be loaded gives
+    // the message `module "<folder>/<file_name>" cannot be loaded: <reason>`,
+    // the reason in the system's own words.
     [[nodiscard]] static Result<std::unique_ptr<Module>> load(std::string_view folder,
                                                               std::string_view file_name);
+
+    // True when folder holds a regular file file_name: the file load looks
+    // for (it may still fail to load).
+    [[nodiscard]] static bool is_present(std::string_view folder, std::string_view file_name);
 
     // True when file_name may be used as a module's file name.
     static bool is_plain_file_name(std::string_view file_name);

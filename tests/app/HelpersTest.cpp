@@ -1,10 +1,8 @@
-// HelpersTest.cpp - the prompts' number reader and the help file's path.
-#include "app/GETHELPFILE.h"
+// HelpersTest.cpp - the prompts' number reader.
 #include "app/WholeNumber.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace {
@@ -24,25 +22,6 @@ TEST(WholeNumberTest, FourCharacterNumbers) {
     EXPECT_EQ(four_character_number(1980), "1980");
     EXPECT_EQ(four_character_number(50), "  50");
     EXPECT_EQ(four_character_number(12345), "12345");
-}
-
-TEST(HelpFileTest, NameGoesInTheProgramsOwnFolder) {
-    const std::pair<const char*, const char*> table[] = {
-        {"/opt/qorvane/bin/qorvane", "/opt/qorvane/bin/qorvane.hlp"},
-        {"/qorvane", "/qorvane.hlp"},
-        {"qorvane", "qorvane.hlp"},
-        {"", "qorvane.hlp"},
-    };
-    for (const auto& [program, expected] : table) {
-        std::unique_ptr<char[]> path(build_help_path(program, "qorvane.hlp"));
-        EXPECT_STREQ(path.get(), expected) << program;
-    }
-}
-
-TEST(HelpFileTest, LongFoldersAreKeptWhole) {
-    const std::string folder = "/" + std::string(200, 'd');
-    std::unique_ptr<char[]> path(build_help_path((folder + "/qorvane").c_str(), "qorvane.hlp"));
-    EXPECT_EQ(std::string(path.get()), folder + "/qorvane.hlp");
 }
 
 } // namespace

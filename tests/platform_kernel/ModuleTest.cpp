@@ -96,6 +96,16 @@ TEST(Modules, AFileThatIsNoModuleIsAnError) {
     EXPECT_NE(loaded.message().find("cannot be loaded"), std::string::npos) << loaded.message();
 }
 
+TEST(Modules, PresenceIsAskedOfTheOneFolderOnly) {
+    EXPECT_TRUE(Module::is_present(k_folder, "FIXTURE.DRV"));
+    EXPECT_TRUE(Module::is_present(std::string(k_folder) + "/", "FIXTURE.DRV"));
+    EXPECT_FALSE(Module::is_present(k_folder, "MISSING.DRV"));
+    EXPECT_FALSE(Module::is_present(k_folder, "libm.so.6")); // no search path
+    EXPECT_FALSE(Module::is_present(k_folder, "../modules/FIXTURE.DRV"));
+    EXPECT_FALSE(Module::is_present("modules", "FIXTURE.DRV"));
+    EXPECT_FALSE(Module::is_present(k_folder, "")); // the folder itself is no module
+}
+
 TEST(ModuleCalls, TheFlatFormLoadsFindsAndFrees) {
     HMODULE module = LoadLibraryFrom(k_folder, "FIXTURE.DRV");
     ASSERT_NE(module, nullptr) << GetLastModuleError();
