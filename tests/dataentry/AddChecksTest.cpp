@@ -419,3 +419,51 @@ TEST(AddChecks, AnyTypedTextsGiveAConsistentOutcome) {
         }
     }
 }
+
+TEST(AddChecks, FieldsLeftAsShownKeepTheStoredValuesAndTypedOnesAreRead) {
+    ShownSlot shown;
+    shown.slot.STARTYEAR = 1995;
+    shown.slot.STARTAMT = Real6::from_double(1.5);
+    shown.slot.PERCHG = Real6::from_double(1.255);
+    shown.slot.NUMYEARS = 20;
+    shown.year = "1995";
+    shown.amount = "     2";
+    shown.change = "1.25";
+    shown.years = "20";
+
+    AddInput in = valid_input();
+    in.year = "1995";
+    in.amount = "     2";
+    in.change = "1.25";
+    in.years = "20";
+    in.shown = shown;
+    AddOutcome out = evaluate_add(in);
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(out.kept_year, std::optional<std::int16_t>(1995));
+    EXPECT_EQ(out.kept_amount, std::optional<Real6>(shown.slot.STARTAMT));
+    EXPECT_EQ(out.kept_change, std::optional<Real6>(shown.slot.PERCHG));
+    EXPECT_EQ(out.kept_years, std::optional<std::int16_t>(20));
+    // The confirmation shows the fields as they stand.
+    EXPECT_NE(out.confirmation.text.find("Amt:        2\r\n"), std::string::npos) << out.confirmation.text;
+
+    // Typed texts are read, even one that reads as the value shown; a field
+    // whose shown text is not known counts as typed.
+    in.amount = "2";
+    in.change = "1.255";
+    in.year = "65A";
+    in.shown->years.reset();
+    out = evaluate_add(in);
+    ASSERT_TRUE(out.ok);
+    EXPECT_EQ(out.kept_amount, std::nullopt);
+    EXPECT_EQ(out.kept_change, std::nullopt);
+    EXPECT_EQ(out.kept_year, std::nullopt);
+    EXPECT_EQ(out.kept_years, std::nullopt);
+
+    WorkingPlan plan;
+    start_working_plan(plan, THIS_YEAR);
+    plan.CURRECORD = 1;
+    bool recal = false;
+    commit_item(plan, recal, out, true);
+    EXPECT_EQ(plan.DATALIST[1].STARTAMT.to_double(), 2.0);
+    EXPECT_EQ(plan.DATALIST[1].STARTYEAR, 1995); // 65A with the birth year 1930
+}
