@@ -4,12 +4,14 @@
 #include "plan/WorkingPlan.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
+#include "projection/YearChange.h"
 #include "reports/Layout.h"
 #ifdef QV_HAVE_PRINTING
 #include "printing/TPRINTERINFO.h"
 #endif
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -19,7 +21,40 @@ bool run_file_dialog(TWINDOWSOBJECT* parent, const char* resource, char* path, s
     return APPLICATION->EXECDIALOG(dialog) == IDOK;
 }
 
+// The question asked when an opened plan holds items that began before the
+// current year and are still in effect: such items are left out of the
+// projection, so a plan made last year would lose them without a word.
+std::string bring_forward_question(int items, int year) {
+    const std::string y = std::to_string(year);
+    if (items == 1) {
+        return "This plan has 1 item that began before " + y +
+               " and is still in effect. Items that began before the current year are left out of the "
+               "projection.\r\n\r\nBring it forward to " +
+               y + "? It then begins in " + y +
+               " with the amount it has grown to by then and the years it has left.";
+    }
+    return "This plan has " + std::to_string(items) + " items that began before " + y +
+           " and are still in effect. Items that began before the current year are left out of the "
+           "projection.\r\n\r\nBring them forward to " +
+           y + "? Each then begins in " + y +
+           " with the amount it has grown to by then and the years it has left.";
+}
+
+constexpr const char* BRING_FORWARD_CAPTION = "Plan from an earlier year";
+
 } // namespace
+
+void QORVWINDOW::offer_bring_forward() {
+    WorkingPlan& plan = working_plan();
+    const int items = items_begun_before_current_year(plan);
+    if (items == 0) {
+        return;
+    }
+    const std::string question = bring_forward_question(items, plan.CURRENTYEAR);
+    if (MessageBox(HWindow, question.c_str(), BRING_FORWARD_CAPTION, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        (void)bring_items_forward(plan);
+    }
+}
 
 bool QORVWINDOW::CANCLOSE() {
 #ifdef QV_HAVE_PRINTING
@@ -88,6 +123,7 @@ void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
     if (read) {
         WorkingPlan& plan = working_plan();
         plan.ISNEWFILE = false;
+        offer_bring_forward();
         if (plan.SESSIONCOUNT > 0) {
             CALCULATE();
             ENABLEALL();

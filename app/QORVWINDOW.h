@@ -89,6 +89,10 @@ private:
     bool save();
     // Runs Save As; answers whether the plan was written.
     bool save_as();
+    // After File Open: when the plan holds items that began before the
+    // current year and are still in effect, asks whether to bring them
+    // forward to it (Yes brings them forward and marks the plan changed).
+    void offer_bring_forward();
     void set_command(int command, bool enable);
     // Shows the message of a plan file that was refused or not saved.
     void show_file_message(const PlanFileResult& result);

@@ -49,9 +49,12 @@ struct PlanItem {
 
 class AppTest : public ::testing::Test {
 protected:
+    // The calendar year the window starts in.
+    virtual int clock_year() const { return TEST_YEAR; }
+
     void SetUp() override {
         SYSTEMTIME clock;
-        clock.wYear = TEST_YEAR;
+        clock.wYear = static_cast<std::uint16_t>(clock_year());
         clock.wMonth = 6;
         clock.wDay = 15;
         clock.wHour = 10;

@@ -45,6 +45,7 @@ TEST_F(SortCursor, AfterASortTheNextAddGoesToTheFirstFreeSlot) {
     const std::string copy = path("working_couple.qrv");
     std::filesystem::copy_file(std::filesystem::path(QV_EXAMPLES_DIR) / "working_couple.qrv", copy);
     prompter.answer_file(copy);
+    prompter.answer_message_box(IDNO); // made in an earlier year: its items are left where they are
     ASSERT_TRUE(choose(CM_OPEN));
     ASSERT_EQ(working_plan().SESSIONCOUNT, 10);
 
