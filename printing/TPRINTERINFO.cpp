@@ -1,6 +1,7 @@
 // TPRINTERINFO.cpp - the printer object: printer choice, driver, print job.
 #include "printing/TPRINTERINFO.h"
 
+#include "platform/kernel/Cp1252.h"
 #include "printing/WINPRINT.h"
 
 #include <cstring>
@@ -67,7 +68,7 @@ void TPRINTERINFO::free_driver() {
 }
 
 void TPRINTERINFO::SELECTPRINTER() {
-    if (m_in_job) {
+    if (busy()) {
         MessageBeep(0);
         return;
     }
@@ -92,7 +93,7 @@ void TPRINTERINFO::SELECTPRINTER() {
 }
 
 void TPRINTERINFO::DEVICEMODE() {
-    if (m_in_job) {
+    if (busy()) {
         MessageBeep(0);
         return;
     }
@@ -117,11 +118,20 @@ void TPRINTERINFO::close_abort_dialog() {
 }
 
 bool TPRINTERINFO::STARTDOC(const char* document_name) {
-    if (m_in_job) {
+    if (busy()) {
         // Print chosen again while a page is spooled.
         MessageBeep(0);
         return false;
     }
+    // From here on the driver may wait for its spooler and dispatch the
+    // program's messages meanwhile: the job counts as running already.
+    struct Starting {
+        bool& flag;
+        explicit Starting(bool& f) : flag(f) { flag = true; }
+        ~Starting() { flag = false; }
+        Starting(const Starting&) = delete;
+        Starting& operator=(const Starting&) = delete;
+    } starting(m_starting);
     PRINTING = false;
     ERROR = 0;
     if (PRINTDC != nullptr) {
@@ -138,6 +148,9 @@ bool TPRINTERINFO::STARTDOC(const char* document_name) {
         ABORTWINDOW = nullptr;
     }
     if (ABORTDIALOG != nullptr) {
+        // The driver may keep the program from its messages for a while:
+        // the dialog is seen whole before it starts.
+        WaitUntilShown(ABORTDIALOG->HWindow, 1000);
         ABORTCALLBACKPROC = &ABORTCALLBACK;
         Escape(PRINTDC, SETABORTPROC, 0, reinterpret_cast<const void*>(ABORTCALLBACKPROC), nullptr);
     }
@@ -148,7 +161,13 @@ bool TPRINTERINFO::STARTDOC(const char* document_name) {
     PRINTING = ERROR > 0;
     if (!PRINTING) {
         close_abort_dialog();
-        MessageBox(owner(), TEXT_INIT_FAILED, CAPTION_ERROR, MB_OK | MB_ICONEXCLAMATION);
+        // The reason, when the platform knows it, on a line of its own.
+        std::string text = TEXT_INIT_FAILED;
+        std::string reason = utf8_to_cp1252(GetLastPrinterError());
+        if (!reason.empty()) {
+            text += "\n" + reason;
+        }
+        MessageBox(owner(), text.c_str(), CAPTION_ERROR, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     m_in_job = true;

@@ -73,7 +73,7 @@ public:
     void DEVICEMODE();
 
     // A job runs: from a successful STARTDOC to its ENDDOC.
-    bool busy() const { return m_in_job; }
+    bool busy() const { return m_in_job || m_starting; }
     // Told true when a job starts and false when it ends (e.g. to grey the
     // printing commands meanwhile).
     void set_job_hook(std::function<void(bool running)> hook) { m_job_hook = std::move(hook); }
@@ -89,6 +89,7 @@ private:
 
     TWINDOWSOBJECT* m_main_window;
     bool m_in_job = false;
+    bool m_starting = false;
     std::function<void(bool)> m_job_hook;
 };
 

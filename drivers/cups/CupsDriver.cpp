@@ -23,6 +23,9 @@
 namespace {
 constexpr const char* k_driver = "CUPS";
 
+// Why the last OpenJob gave no job.
+std::string g_open_failure;
+
 // The queue's default paper, as the server gives it ("" when it does not).
 std::string queue_paper(const char* queue) {
     cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue, nullptr);
@@ -102,10 +105,26 @@ int ExtDeviceMode(HWND owner, HMODULE driver, DEVMODE* out, const char* device, 
 
 PrinterDriverJob* OpenJob(const char* device, const char* port) {
     const std::string queue = QueueOfPrinter(device, port);
-    if (queue.empty() || !queue_exists(queue.c_str())) {
+    g_open_failure.clear();
+    if (queue.empty()) {
+        g_open_failure = "No printer queue is named.";
+        return nullptr;
+    }
+    if (!queue_exists(queue.c_str())) {
+        ipp_status_t status = cupsLastError();
+        if (status == IPP_STATUS_ERROR_NOT_FOUND || status <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+            g_open_failure = "The queue \"" + queue + "\" does not exist (any more) on the print server.";
+        } else {
+            g_open_failure =
+                "The print server does not answer for the queue \"" + queue + "\": " + cupsLastErrorString();
+        }
         return nullptr;
     }
     return new CupsJob(queue, PaperSetup::load(k_driver, queue, queue_paper(queue.c_str())));
+}
+
+const char* OpenJobFailure() {
+    return g_open_failure.empty() ? nullptr : g_open_failure.c_str();
 }
 
 // The system's queues: each(name, is_default, context) for every queue.

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -61,16 +62,31 @@ void PdfJob::drop_spool() {
 int PdfJob::start_doc(std::string_view document_name) {
     drop_spool();
     m_published.clear();
+    m_reason.clear();
     struct stat info {};
-    if (m_folder.empty() || m_folder.front() != '/' || ::stat(m_folder.c_str(), &info) != 0 ||
-        !S_ISDIR(info.st_mode) || ::access(m_folder.c_str(), W_OK) != 0) {
+    if (m_folder.empty() || m_folder.front() != '/') {
+        m_reason = "No folder is set for the PDF files (\"" + m_folder + "\" is not a full path).";
+        return SP_ERROR;
+    }
+    if (::stat(m_folder.c_str(), &info) != 0) {
+        m_reason = "The folder " + m_folder + " cannot be used: " + std::strerror(errno) + ".";
+        return SP_ERROR;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        m_reason = m_folder + " is not a folder.";
+        return SP_ERROR;
+    }
+    if (::access(m_folder.c_str(), W_OK) != 0) {
+        m_reason = "The folder " + m_folder + " cannot be written: " + std::strerror(errno) + ".";
         return SP_ERROR;
     }
     m_title = std::string(document_name);
     std::string pattern = m_folder + "/." + file_stem(document_name) + ".pdf-XXXXXX";
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        return SpoolWriter::result_of_errno(errno);
+        int error = errno;
+        m_reason = "No file can be made in the folder " + m_folder + ": " + std::strerror(error) + ".";
+        return SpoolWriter::result_of_errno(error);
     }
     // The published file is the user's document: readable as the user's
     // files are (mkstemp makes it private).

@@ -18,6 +18,7 @@ public:
     int spool_page(const RecordingDC& page, const SpoolAbortCheck& go_on) override;
     int end_doc() override;
     void abort_doc() override;
+    std::string failure_reason() const override { return m_reason; }
 
     // The file the last ended document was published as.
     const std::string& published() const { return m_published; }
@@ -38,4 +39,5 @@ private:
     std::string m_spool_path;
     int m_fd = -1;
     std::string m_published;
+    std::string m_reason;
 };

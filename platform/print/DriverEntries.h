@@ -13,6 +13,9 @@ class PrinterDriverJob;
 inline constexpr const char* DRIVER_ENTRY_DEVICEMODE = "DeviceMode";
 inline constexpr const char* DRIVER_ENTRY_EXTDEVICEMODE = "ExtDeviceMode";
 inline constexpr const char* DRIVER_ENTRY_OPENJOB = "OpenJob";
+// Optional: "OpenJobFailure" answers why the last OpenJob gave no job (a
+// sentence for the user, UTF-8), or null.
+inline constexpr const char* DRIVER_ENTRY_OPENJOBFAILURE = "OpenJobFailure";
 
 constexpr int CCHDEVICENAME = 32;
 

@@ -12,6 +12,19 @@
 #include <string_view>
 
 namespace {
+std::string& last_error() {
+    static std::string text;
+    return text;
+}
+
+// Refuses a printer context, saying why.
+HDC refuse(std::string reason) {
+    last_error() = std::move(reason);
+    return nullptr;
+}
+
+using OpenJobFailureFn = const char* (*)();
+
 std::string& driver_folder_override() {
     static std::string folder;
     return folder;
@@ -53,26 +66,39 @@ std::string DriverFileName(const char* driver) {
 }
 
 HDC CreateDC(const char* driver, const char* device, const char* port, const void* init_data) {
+    last_error().clear();
     if (init_data != nullptr || device == nullptr) {
-        return nullptr;
+        return refuse("No printer is named.");
+    }
+    if (driver == nullptr || *driver == '\0') {
+        return refuse("The printer \"" + std::string(device) +
+                      "\" is not installed: no driver is named for it.");
     }
     std::string file_name = DriverFileName(driver);
     if (file_name.empty()) {
-        return nullptr;
+        return refuse("The driver name \"" + std::string(driver) + "\" is not a plain file name.");
     }
     auto loaded = Module::load(GetPrinterDriverFolder(), file_name);
     if (!loaded) {
-        return nullptr;
+        return refuse("The driver " + file_name + " cannot be loaded from " + GetPrinterDriverFolder() + ".");
     }
     std::unique_ptr<Module> module = std::move(loaded).value();
     auto entry = module->entry(DRIVER_ENTRY_OPENJOB);
     if (!entry) {
-        return nullptr;
+        return refuse("The driver " + file_name + " cannot print.");
     }
     auto open_job = reinterpret_cast<TOPENJOB>(entry.value());
     std::unique_ptr<PrinterDriverJob> job(open_job(device, port != nullptr ? port : ""));
     if (!job) {
-        return nullptr;
+        // The driver may say why it does not know the device.
+        std::string reason;
+        if (auto why = module->entry(DRIVER_ENTRY_OPENJOBFAILURE)) {
+            const char* text = reinterpret_cast<OpenJobFailureFn>(why.value())();
+            reason = text != nullptr ? text : "";
+        }
+        return refuse(reason.empty() ? "The driver " + file_name + " does not know the printer \"" +
+                                           std::string(device) + "\"."
+                                     : reason);
     }
     return new PrinterDC(std::move(module), std::move(job));
 }
@@ -80,7 +106,22 @@ HDC CreateDC(const char* driver, const char* device, const char* port, const voi
 int Escape(HDC dc, int escape, int count, const void* in, void* out) {
     PrinterDC* printer = PrinterDC::from(dc);
     if (printer == nullptr) {
+        // CreateDC's reason, if it gave one, stands.
+        if (escape == STARTDOC && last_error().empty()) {
+            last_error() = "The printer has no device context.";
+        }
         return 0;
     }
-    return printer->escape(escape, count, in, out);
+    if (escape == STARTDOC) {
+        last_error().clear();
+    }
+    int result = printer->escape(escape, count, in, out);
+    if (escape == STARTDOC && result <= 0) {
+        last_error() = printer->failure_reason();
+    }
+    return result;
+}
+
+std::string GetLastPrinterError() {
+    return last_error();
 }

@@ -51,6 +51,12 @@ HDC CreateDC(const char* driver, const char* device, const char* port, const voi
 // An unknown escape, or a context that is not a printer's, answers 0.
 int Escape(HDC dc, int escape, int count, const void* in, void* out);
 
+// Why the last CreateDC, or the last STARTDOC escape, failed: a sentence for
+// the user (UTF-8), or "" when it succeeded or the driver did not say.
+// CreateDC's reason stays until the next STARTDOC escape unless that fails
+// for a reason of its own; a STARTDOC on no context keeps it.
+std::string GetLastPrinterError();
+
 // The folder drivers are loaded from: the program's folder + "/drivers"
 // unless a test has set another (an absolute path; empty restores the default).
 std::string GetPrinterDriverFolder();

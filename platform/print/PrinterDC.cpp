@@ -9,6 +9,10 @@
 PrinterDC::PrinterDC(std::unique_ptr<Module> driver, std::unique_ptr<PrinterDriverJob> job)
     : RecordingDC(job->caps()), m_driver(std::move(driver)), m_job(std::move(job)) {
     set_owned_by_handle(true);
+    // While the job waits for its spooler it keeps the program's messages
+    // moving through the abort procedure, as it does between the pieces of
+    // a page.
+    m_job->set_wait_check([this] { return m_abort_proc == nullptr || m_abort_proc(this, 0) != 0; });
     LOGFONT font = static_cast<const GdiFont*>(GdiObject::stock(SYSTEM_FONT))->logfont();
     // The screen's system font is meant for 96 dots per inch.
     font.lfHeight = static_cast<std::int16_t>((font.lfHeight * caps().logpixelsy + 48) / 96);
@@ -43,12 +47,10 @@ int PrinterDC::spool_page() {
         clear();
         return SP_ERROR;
     }
-    m_spooling = true;
     HDC self = this;
     ABORTPROC proc = m_abort_proc;
     SpoolAbortCheck go_on = [self, proc] { return proc == nullptr || proc(self, 0) != 0; };
     int result = m_job->spool_page(*this, go_on);
-    m_spooling = false;
     clear();
     if (result < 0) {
         // The spooler has dropped the document.
@@ -58,10 +60,17 @@ int PrinterDC::spool_page() {
 }
 
 int PrinterDC::escape(int escape, int count, const void* in, void* out) {
-    if (m_spooling) {
-        // An escape from inside the abort procedure: the page is being sent.
+    if (m_in_escape) {
+        // An escape from inside the abort procedure: the driver is at work.
         return SP_ERROR;
     }
+    struct InEscape {
+        bool& flag;
+        explicit InEscape(bool& f) : flag(f) { flag = true; }
+        ~InEscape() { flag = false; }
+        InEscape(const InEscape&) = delete;
+        InEscape& operator=(const InEscape&) = delete;
+    } in_escape(m_in_escape);
     switch (escape) {
     case SETABORTPROC:
         m_abort_proc = reinterpret_cast<ABORTPROC>(const_cast<void*>(in));

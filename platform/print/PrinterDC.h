@@ -26,6 +26,8 @@ public:
     int escape(int escape, int count, const void* in, void* out);
 
     bool document_open() const { return m_document_open; }
+    // Why STARTDOC failed, in words for the user (UTF-8), or "".
+    std::string failure_reason() const { return m_job->failure_reason(); }
 
 private:
     int spool_page();
@@ -37,5 +39,5 @@ private:
     ABORTPROC m_abort_proc = nullptr;
     bool m_document_open = false;
     bool m_band_given = false;
-    bool m_spooling = false;
+    bool m_in_escape = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/gdi/DeviceCaps.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 class RecordingDC;
@@ -34,4 +35,18 @@ public:
     virtual int end_doc() = 0;
     // Drops the document and whatever was spooled of it.
     virtual void abort_doc() = 0;
+    // Why the last start_doc failed, in words for the user (UTF-8), or "".
+    virtual std::string failure_reason() const { return {}; }
+
+    // The check a job asks now and then while it waits (for the spooler's
+    // answer, say), so that the program's windows stay alive meanwhile; the
+    // printer context sets it to its abort procedure.
+    void set_wait_check(SpoolAbortCheck check) { m_wait_check = std::move(check); }
+
+protected:
+    // Answers what the wait check answers (true when there is none).
+    bool wait_check() const { return !m_wait_check || m_wait_check(); }
+
+private:
+    SpoolAbortCheck m_wait_check;
 };

@@ -12,9 +12,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QScrollBar>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -257,6 +260,31 @@ BOOL UpdateWindow(HWND window) {
         w->repaint();
     }
     return 1;
+}
+
+BOOL WaitUntilShown(HWND window, int milliseconds) {
+    QWidget* w = widget_of(window);
+    if (w == nullptr || !w->isVisible()) {
+        return 0;
+    }
+    QPointer<QWidget> top(w->window());
+    QElapsedTimer clock;
+    clock.start();
+    // The window system maps the window (through its window manager) and
+    // only then lets it be painted.
+    while (top != nullptr && (top->windowHandle() == nullptr || !top->windowHandle()->isExposed()) &&
+           clock.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    if (top == nullptr) {
+        return 0;
+    }
+    const bool shown = top->windowHandle() != nullptr && top->windowHandle()->isExposed();
+    if (shown) {
+        top->repaint();
+    }
+    return shown ? 1 : 0;
 }
 
 BOOL SetMenu(HWND window, const MenuTemplate& menu) {

@@ -227,6 +227,11 @@ BOOL GetClientRect(HWND window, RECT* rect);
 // synchronous update that runs the paint handler before it returns.
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL UpdateWindow(HWND window);
+// Waits, dispatching the program's messages, until the window system shows
+// a window just shown (at most milliseconds), then paints it there: for a
+// window that must be seen whole before the program goes on to work that
+// keeps it from its messages for a while. Answers whether it is shown.
+BOOL WaitUntilShown(HWND window, int milliseconds);
 
 // Menus, attached to a frame window and addressed by command number.
 BOOL SetMenu(HWND window, const MenuTemplate& menu);

@@ -193,7 +193,34 @@ TEST_F(CupsPrintingTest, AQueueThatRefusesJobsFailsAtTheStart) {
     TPRINTERINFO pi(m_main.get());
     m_script.answer_message_box(IDOK);
     EXPECT_FALSE(print(pi, page));
-    EXPECT_EQ(messages(), (std::vector<std::string>{"Printer Initialization Failed"}));
+    g_server->command(std::string("cupsaccept ") + k_queue, out);
+    // The first line as ever, the spooler's answer on the second.
+    ASSERT_EQ(messages().size(), 1u);
+    const std::string text = messages()[0];
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Printer Initialization Failed");
+    EXPECT_NE(text.find("\nThe queue \"" + std::string(k_queue) + "\" does not take the job: "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("not accepting jobs"), std::string::npos) << text;
+}
+
+TEST_F(CupsPrintingTest, AQueueDeletedBeforeTheStartSaysSo) {
+    std::string out;
+    ASSERT_EQ(g_server->command("lpadmin -p gone -E -v qvfile:" +
+                                    (g_server->output_folder() / "gone.pdf").string() + " -m raw",
+                                out),
+              0)
+        << out;
+    FillPrinterProfileFromSystem();
+    Profile::instance().set_value("windows", "device", "gone,CUPS,CUPS:");
+    TPRINTERINFO pi(m_main.get());
+    ASSERT_EQ(pi.PRINTERTYPE, "gone");
+    ASSERT_EQ(g_server->command("lpadmin -x gone", out), 0) << out;
+    m_script.answer_message_box(IDOK);
+    EXPECT_FALSE(print(pi, page));
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Printer Initialization Failed\n"
+                              "The queue \"gone\" does not exist (any more) on the print server."}));
 }
 
 TEST_F(CupsPrintingTest, ManyLongNamedQueuesAreListedWholeAndTheLongDefaultPrints) {

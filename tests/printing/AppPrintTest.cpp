@@ -111,11 +111,11 @@ protected:
     std::unique_ptr<TAPPLICATION> m_app;
 };
 
-// Runs act once a page is being spooled (from inside the abort procedure's
-// dispatching), retrying a bounded number of times until then.
+// Runs act once a job is under way (from inside the dispatching of its
+// abort dialog or procedure), retrying a bounded number of times until then.
 void while_spooling(std::function<void()> act, int attempts = 500) {
     ut::post_task([act, attempts] {
-        if (PRINTING && ABORTWINDOW != nullptr) {
+        if (ABORTWINDOW != nullptr) {
             act();
         } else if (attempts > 0) {
             while_spooling(act, attempts - 1);

@@ -8,6 +8,7 @@
 #include "platform/resources/ResourceStore.h"
 
 #include <cstring>
+#include <unistd.h>
 
 using namespace printing_test;
 namespace ut = user_testing;
@@ -185,7 +186,28 @@ TEST_F(PrintingTest, AFolderThatCannotBeWrittenFailsAtTheStart) {
     TPRINTERINFO pi(m_main.get());
     m_script.answer_message_box(IDOK);
     EXPECT_FALSE(print(pi, draw_sample_page));
-    EXPECT_EQ(messages(), (std::vector<std::string>{TEXT_INIT_FAILED}));
+    // The reason on a second line: the folder and the system's answer.
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(TEXT_INIT_FAILED) + "\nThe folder " +
+                                                    (m_folder / "gone").string() +
+                                                    " cannot be used: No such file or directory."}));
+
+    // A folder that is there but cannot be written.
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder";
+    }
+    std::filesystem::create_directory(m_folder / "locked");
+    std::filesystem::permissions(m_folder / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    PrinterSettings::instance().set_value("PDF", "PDF File", "folder", (m_folder / "locked").string());
+    TPRINTERINFO again(m_main.get());
+    m_script.clear_shown();
+    m_script.answer_message_box(IDOK);
+    bool refused = !print(again, draw_sample_page);
+    std::filesystem::permissions(m_folder / "locked", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(TEXT_INIT_FAILED) + "\nThe folder " +
+                                                    (m_folder / "locked").string() +
+                                                    " cannot be written: Permission denied."}));
 }
 
 TEST_F(PrintingTest, EverySpoolerResultHasItsMessage) {

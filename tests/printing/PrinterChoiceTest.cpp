@@ -202,7 +202,20 @@ TEST_F(PrintingTest, DriverNamesThatAreNotPlainAreNeverLoaded) {
         EXPECT_FALSE(pi.STARTDOC(DOCUMENT_NAME));
         EXPECT_EQ(pi.PRINTDC, nullptr);
     }
-    EXPECT_EQ(messages(), std::vector<std::string>(5, TEXT_INIT_FAILED));
+    const std::vector<std::string> shown = messages();
+    ASSERT_EQ(shown.size(), 5u);
+    // The reason on a second line: a name that is no plain file name, or
+    // one the driver folder does not hold.
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(drivers[i]);
+        const std::string& text = shown[i];
+        EXPECT_EQ(text.substr(0, text.find('\n')), TEXT_INIT_FAILED);
+        const std::string why =
+            i != 3 ? "\"" + drivers[i] + "\" is not a plain file name"
+                   : "The driver " + drivers[i] + ".DRV cannot be loaded from " + program_driver_folder();
+        EXPECT_NE(text.find('\n'), std::string::npos) << text;
+        EXPECT_NE(text.find(why, text.find('\n')), std::string::npos) << text;
+    }
 }
 
 TEST_F(PrintingTest, CancelInSelectPrinterChangesNothing) {
@@ -285,7 +298,8 @@ TEST_F(PrintingTest, TypedUnknownPrinterFailsAtTheJobsStartWithOneMessage) {
     EXPECT_FALSE(drawn);
     ASSERT_EQ(m_script.shown().size(), 1u);
     const PromptRecord& box = m_script.last();
-    EXPECT_EQ(box.text, "Printer Initialization Failed");
+    EXPECT_EQ(box.text, "Printer Initialization Failed\n"
+                        "The printer \"Nowhere Printer\" is not installed: no driver is named for it.");
     EXPECT_EQ(box.caption, "Error");
     EXPECT_EQ(box.icon(), MB_ICONEXCLAMATION);
     EXPECT_EQ(box.owner, m_main->HWindow);
