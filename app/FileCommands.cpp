@@ -1,6 +1,7 @@
 // FileCommands.cpp - the main window's File commands and its close check.
 #include "app/QORVWINDOW.h"
 
+#include "dataentry/DataEntry.h"
 #include "plan/WorkingPlan.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
@@ -92,6 +93,7 @@ void QORVWINDOW::FILENEW(TMESSAGE& msg) {
     plan.CURRECORD = 1;
     SETARRAY(1);
     plan.SESSIONCOUNT = 0;
+    show_cursor_slot_in_data_entry();
     set_filename(" ");
     DISABLEALL();
     SCALEALL();
@@ -121,6 +123,7 @@ void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
         read = READFILE().ok();
     }
     if (read) {
+        show_cursor_slot_in_data_entry();
         WorkingPlan& plan = working_plan();
         plan.ISNEWFILE = false;
         offer_bring_forward();

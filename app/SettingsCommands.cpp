@@ -5,6 +5,7 @@
 
 #include "app/GETHELPFILE.h"
 #include "app/WholeNumber.h"
+#include "dataentry/DataEntry.h"
 #include "plan/WorkingPlan.h"
 #include "platform/help/Help.h"
 #include "platform/owl/TAPPLICATION.h"
@@ -203,18 +204,22 @@ void QORVWINDOW::LISTA(TMESSAGE& /*msg*/) {
 
 void QORVWINDOW::SORT(TMESSAGE& /*msg*/) {
     ::SORT();
+    show_cursor_slot_in_data_entry();
     CALCULATE();
 }
 void QORVWINDOW::SORT1(TMESSAGE& /*msg*/) {
     ::SORT1();
+    show_cursor_slot_in_data_entry();
     CALCULATE();
 }
 void QORVWINDOW::SORT2(TMESSAGE& /*msg*/) {
     ::SORT2();
+    show_cursor_slot_in_data_entry();
     CALCULATE();
 }
 void QORVWINDOW::SORT3(TMESSAGE& /*msg*/) {
     ::SORT3();
+    show_cursor_slot_in_data_entry();
     CALCULATE();
 }
 

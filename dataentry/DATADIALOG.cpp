@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,12 @@ void set_field(HWND dialog, int id, const char* text, std::size_t limit) {
 
 int show(HWND owner, const DataEntryMessage& message) {
     return MessageBox(owner, message.text.c_str(), message.caption.c_str(), message.style);
+}
+
+// The data-entry dialogs that have been set up and not yet freed.
+std::vector<DATADIALOG*>& open_data_dialogs() {
+    static std::vector<DATADIALOG*> dialogs;
+    return dialogs;
 }
 
 } // namespace
@@ -97,6 +104,20 @@ DATADIALOG::DATADIALOG(TWINDOWSOBJECT* parent, const char* resource_name, PDIALO
     data_entry_state().VALIDATECHK = false;
 }
 
+DATADIALOG::~DATADIALOG() {
+    std::erase(open_data_dialogs(), this);
+}
+
+void show_cursor_slot_in_data_entry() {
+    // A copy: showing a slot runs no nested loop, yet nothing here relies on it.
+    const std::vector<DATADIALOG*> dialogs = open_data_dialogs();
+    for (DATADIALOG* dialog : dialogs) {
+        if (TWINDOWSOBJECT::is_live(dialog) && IsWindow(dialog->HWindow)) {
+            dialog->show_cursor_slot();
+        }
+    }
+}
+
 void DATADIALOG::SETUPWINDOW() {
     DataEntryState& state = data_entry_state();
     state.RADIOS1 = 1; // the set {0}: "&Income"
@@ -110,6 +131,10 @@ void DATADIALOG::SETUPWINDOW() {
         COMMUN1::SETCOMBO(HWindow, ID_DROPDOWNE, name);
     }
     show_cursor_slot();
+    if (std::find(open_data_dialogs().begin(), open_data_dialogs().end(), this) ==
+        open_data_dialogs().end()) {
+        open_data_dialogs().push_back(this);
+    }
 }
 
 bool DATADIALOG::still_here() const {

@@ -15,6 +15,9 @@ class DATADIALOG : public TDIALOG {
 public:
     // INIT: the dialog on resource_name with the shared transfer record.
     DATADIALOG(TWINDOWSOBJECT* parent, const char* resource_name, PDIALOGREC data);
+    ~DATADIALOG() override;
+    DATADIALOG(const DATADIALOG&) = delete;
+    DATADIALOG& operator=(const DATADIALOG&) = delete;
 
     PDIALOGREC DATAPOINTER = nullptr;
     // This dialog's Income/Expense choice: true = Income.
@@ -39,13 +42,14 @@ public:
     // Choosing or typing a name in either combo box.
     void NAMECHOSEN(TMESSAGE& msg);
 
+    // UPDATEDIALOG, and what it showed noted as this dialog's.
+    void show_cursor_slot();
+
 private:
     // Whether this object survived a nested loop (a message box, an input dialog).
     [[nodiscard]] bool still_here() const;
     // Cursor moves: beep, move, show.
     void move_cursor(int record);
-    // UPDATEDIALOG, and what it showed noted as this dialog's.
-    void show_cursor_slot();
 
     int m_record = 1;           // the slot shown
     bool m_new_position = true; // shown as a free slot after the last item

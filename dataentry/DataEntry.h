@@ -13,3 +13,9 @@ class TWINDOWSOBJECT;
 // dialog, or null when it could not be made (no application object, or no
 // such dialog resource).
 DATADIALOG* open_data_entry(TWINDOWSOBJECT* parent, PDIALOGREC data);
+
+// Every open data-entry dialog shows the cursor's slot anew. The program
+// calls it when the slots were replaced or rearranged (File New, File Open,
+// the sorts), so that no dialog goes on showing, and on Add writing, a slot
+// as it stood before.
+void show_cursor_slot_in_data_entry();
