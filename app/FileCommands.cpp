@@ -6,10 +6,8 @@
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
 #include "projection/YearChange.h"
-#include "reports/Layout.h"
-#ifdef QV_HAVE_PRINTING
 #include "printing/TPRINTERINFO.h"
-#endif
+#include "reports/Layout.h"
 
 #include <cstring>
 #include <string>
@@ -58,14 +56,12 @@ void QORVWINDOW::offer_bring_forward() {
 }
 
 bool QORVWINDOW::CANCLOSE() {
-#ifdef QV_HAVE_PRINTING
     // A page being spooled holds the printer object: the window stays until
     // the job is over or stopped from its abort dialog.
     if (PI != nullptr && PI->busy()) {
         MessageBeep(0);
         return false;
     }
-#endif
     WorkingPlan& plan = working_plan();
     if (!plan.ISDIRTY || plan.SESSIONCOUNT <= 0) {
         return true;

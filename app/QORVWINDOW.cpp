@@ -6,6 +6,7 @@
 #include "app/StartupProbe.h"
 #include "app/WholeNumber.h"
 #include "commun1/COMMUN1.h"
+#include "dataentry/DataEntryState.h"
 #include "plan/PlanFile.h"
 #include "plan/WorkingPlan.h"
 #include "platform/kernel/Cp1252.h"
@@ -16,12 +17,7 @@
 #include "reports/Painter.h"
 #include "reports/Sorting.h"
 #include "reports/ViewState.h"
-#ifdef QV_HAVE_DATAENTRY
-#include "dataentry/DataEntryState.h"
-#endif
-#ifdef QV_HAVE_TOOLS
 #include "tools/ToolHelpFile.h"
-#endif
 
 #include <cstdio>
 #include <cstring>
@@ -64,12 +60,8 @@ QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(pare
     if (HELPFILENAME == nullptr) {
         HELPFILENAME = GETHELPFILE("qorvane.hlp");
     }
-#ifdef QV_HAVE_DATAENTRY
     set_data_entry_help_file(HELPFILENAME);
-#endif
-#ifdef QV_HAVE_TOOLS
     set_tool_help_file(HELPFILENAME);
-#endif
     // 5-6. Scroll bars and the scroller.
     Attr.Style |= WS_VSCROLL | WS_HSCROLL;
     Scroller = new TSCROLLER(this, 8, 15, 80, 400);

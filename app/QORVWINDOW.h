@@ -96,8 +96,6 @@ private:
     void set_command(int command, bool enable);
     // Shows the message of a plan file that was refused or not saved.
     void show_file_message(const PlanFileResult& result);
-    // Opens a modeless dialog object; nothing happens without one.
-    void open_modeless(class TDIALOG* dialog);
     void set_filename(const char* name);
     // FILENAME up to its terminator.
     [[nodiscard]] std::string filename_text() const;

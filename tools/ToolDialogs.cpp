@@ -1,4 +1,4 @@
-// ToolDialogs.cpp - making the tool dialogs modeless.
+// ToolDialogs.cpp - opening the tool dialogs, modeless.
 #include "tools/ToolDialogs.h"
 
 #include "platform/owl/TAPPLICATION.h"
@@ -9,35 +9,29 @@
 
 namespace {
 
-// As TAPPLICATION::MAKEWINDOW: the dialog belongs to the framework from now on.
-TDIALOG* make_modeless(TDIALOG* dialog) {
-    if (APPLICATION != nullptr) {
-        return static_cast<TDIALOG*>(APPLICATION->MAKEWINDOW(dialog));
-    }
-    dialog->set_framework_owned(true);
-    if (!dialog->CREATE()) {
-        if (TWINDOWSOBJECT::is_live(dialog) && !IsWindow(dialog->HWindow)) {
-            delete dialog;
-        }
+// The dialog made by make, handed to the framework, which frees it when its
+// window closes; nothing is made without an application object.
+template <typename Make> TDIALOG* make_modeless(Make make) {
+    if (APPLICATION == nullptr) {
         return nullptr;
     }
-    return dialog;
+    return static_cast<TDIALOG*>(APPLICATION->MAKEWINDOW(make()));
 }
 
 } // namespace
 
 TDIALOG* open_compound_interest(TWINDOWSOBJECT* parent, PDIALOGREC data) {
-    return make_modeless(new CIDIALOG(parent, "Dialog_3", data));
+    return make_modeless([&] { return new CIDIALOG(parent, "Dialog_3", data); });
 }
 
 TDIALOG* open_future_value(TWINDOWSOBJECT* parent, PDIALOGREC data) {
-    return make_modeless(new FVDIALOG(parent, "Dialog_4", data));
+    return make_modeless([&] { return new FVDIALOG(parent, "Dialog_4", data); });
 }
 
 TDIALOG* open_loan(TWINDOWSOBJECT* parent, PDIALOGREC data) {
-    return make_modeless(new LODIALOG(parent, "Dialog_5", data));
+    return make_modeless([&] { return new LODIALOG(parent, "Dialog_5", data); });
 }
 
 TDIALOG* open_mortality(TWINDOWSOBJECT* parent, PDIALOGREC data) {
-    return make_modeless(new MODIALOG(parent, "Dialog_6", data));
+    return make_modeless([&] { return new MODIALOG(parent, "Dialog_6", data); });
 }

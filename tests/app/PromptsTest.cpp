@@ -257,12 +257,8 @@ TEST_F(PromptsTest, DialogCommandsOpenTheirDialogsModelessOrDoNothingVisible) {
     }
     user_testing::process_events();
     std::size_t expected = before;
-#ifdef QV_HAVE_DATAENTRY
     expected += 2; // two independent data-entry dialogs
-#endif
-#ifdef QV_HAVE_TOOLS
     expected += 4;
-#endif
     EXPECT_EQ(user_testing::open_dialogs().size(), expected);
     EXPECT_TRUE(prompter.shown().empty()) << "no prompt, no message";
 }
