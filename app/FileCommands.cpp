@@ -5,8 +5,8 @@
 #include "plan/WorkingPlan.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
-#include "projection/YearChange.h"
 #include "printing/TPRINTERINFO.h"
+#include "projection/YearChange.h"
 #include "reports/Layout.h"
 
 #include <cstring>
