@@ -74,7 +74,9 @@ QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(pare
     // 10. Report state.
     VIEW.VIDEO = true;
     set_font_name("System");
-    LAYOUT.AUTOSCALE = false;
+    // Auto scaling starts on, so every view fits the window it is shown in
+    // from the first paint on, however the window is sized later.
+    LAYOUT.AUTOSCALE = true;
     LAYOUT.SCALINGDONE = false;
     projection_results().CALCULATIONDONE = 0;
     VIEW.REPORTSELECTED = 0;

@@ -3,6 +3,7 @@
 
 #include "reports/DrawText.h"
 
+#include <algorithm>
 #include <cmath>
 
 Layout LAYOUT;
@@ -74,6 +75,9 @@ void SCALEREPORTS(int w, int h) {
     for (int i = 1; i <= RYA_COUNT; ++i) {
         l.RSY[i] = SCALEY(RYA[i], h);
     }
+    l.INDTOP = SCALEY(RXA[20], h);
+    l.report_width = w;
+    l.report_height = h;
     l.FONT1 = font_height(14, w, h, 33, 28);
     l.FONT2 = font_height(22, w, h, 40, 40);
     l.FONT3 = font_height(18, w, h, 33, 33);
@@ -91,9 +95,16 @@ void SCALELISTS(int w, int h) {
         l.LSY[i] = SCALEY(LYA[i], h);
     }
     l.LYSP = SCALEY(16, h);
+    l.list_width = w;
+    l.list_height = h;
+}
+
+ClientSize screen_area(ClientSize client) {
+    return ClientSize{client.width < 640 ? 640 : client.width, client.height < 480 ? 480 : client.height};
 }
 
 void SCALEALL(ClientSize client) {
+    client = screen_area(client);
     Layout& l = LAYOUT;
     l.MSX = l.INIT_MSX = static_cast<std::int16_t>(client.width);
     l.MSY = l.INIT_MSY = static_cast<std::int16_t>(client.height);
@@ -107,12 +118,24 @@ void scale_for_paint(std::int16_t report_selected, ClientSize client) {
     if (!l.SCALINGDONE) {
         SCALEALL(client);
     }
-    if (l.AUTOSCALE && report_selected < 5) {
-        if (client.width != l.MSX || client.height != l.MSY) {
-            l.MSX = static_cast<std::int16_t>(client.width);
-            l.MSY = static_cast<std::int16_t>(client.height);
-            SCALEREPORTS(l.MSX, l.MSY);
-        }
+    const ClientSize area = screen_area(client);
+    // The size a layout of w x h takes for this window.
+    const auto wanted = [&](std::int16_t w, std::int16_t h, int& new_w, int& new_h) {
+        new_w = l.AUTOSCALE ? area.width : std::min<int>(w, area.width);
+        new_h = l.AUTOSCALE ? area.height : std::min<int>(h, area.height);
+        return new_w != w || new_h != h;
+    };
+    int new_w = 0;
+    int new_h = 0;
+    if (report_selected < 5 && wanted(l.MSX, l.MSY, new_w, new_h)) {
+        l.MSX = static_cast<std::int16_t>(new_w);
+        l.MSY = static_cast<std::int16_t>(new_h);
+        SCALEREPORTS(l.MSX, l.MSY);
+    }
+    if (report_selected >= 5 && wanted(l.INIT_MSX, l.INIT_MSY, new_w, new_h)) {
+        l.INIT_MSX = static_cast<std::int16_t>(new_w);
+        l.INIT_MSY = static_cast<std::int16_t>(new_h);
+        SCALELISTS(l.INIT_MSX, l.INIT_MSY);
     }
 }
 

@@ -58,6 +58,10 @@ struct Layout {
     std::int16_t FUD5 = 0;
     std::int16_t FUD6 = 0;
 
+    // Top of the Report 1 indicator box below the chart box: the 25 units of
+    // RXA[20] taken as the vertical offset they are, so scaled with the height.
+    std::int16_t INDTOP = 0;
+
     // Scaled list value.
     std::int16_t LYSP = 0;
 
@@ -78,13 +82,19 @@ struct Layout {
     std::int16_t font2_drawn = 0;
     std::int16_t font3_drawn = 0;
 
+    // The area each layout was last scaled for (screen or page).
+    int report_width = 0;
+    int report_height = 0;
+    int list_width = 0;
+    int list_height = 0;
+
     // Sizes and flags.
     std::int16_t MSX = 0;
     std::int16_t MSY = 0;
     std::int16_t INIT_MSX = 0;
     std::int16_t INIT_MSY = 0;
     bool SCALINGDONE = false;
-    bool AUTOSCALE = false;
+    bool AUTOSCALE = true;
 };
 
 // The program's layout.
@@ -99,12 +109,21 @@ std::int16_t SCALEY(double ref, double size);
 void SCALEREPORTS(int w, int h);
 void SCALELISTS(int w, int h);
 
-// Scales both layouts for the main window's client area.
+// The screen's layouts are never made for an area smaller than the reference
+// 640 x 480: a smaller client area shows part of that and its scroll bars
+// (640 pixels wide, 6000 deep) reach the rest. Answers the area for a client
+// area.
+ClientSize screen_area(ClientSize client);
+
+// Scales both layouts for the main window's client area (for the reference
+// size when it is smaller).
 void SCALEALL(ClientSize client);
 
-// The paint handler's scaling: SCALEALL when no scaling was done yet; then,
-// with auto scaling on and a report (or nothing) selected, the reports follow
-// the client size when it changed.
+// The paint handler's scaling: SCALEALL when no scaling was done yet. Then,
+// with auto scaling on, the report and the list layout follow the client size
+// when it changed; with it off they keep their size unless the window became
+// smaller than it, when they shrink to the window (never below the reference
+// size), so that no view is cut off where the scroll bars cannot reach.
 void scale_for_paint(std::int16_t report_selected, ClientSize client);
 
 // Printing: scale both layouts for a page of the given horizontal resolution
@@ -114,6 +133,6 @@ void scale_for_paint(std::int16_t report_selected, ClientSize client);
 void scale_for_page(int page_width, ClientSize client);
 void restore_screen_layout();
 
-// Back to the start-up state: every scaled value 0, no scaling done, no auto
-// scaling.
+// Back to the start-up state: every scaled value 0, no scaling done, auto
+// scaling on.
 void reset_layout();

@@ -9,7 +9,11 @@
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 
+#include "reports/FontFit.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
@@ -53,6 +57,25 @@ void plot_point(HDC dc, const MarkerShift& shift, int series, int j, int x, int 
         LineTo(dc, x, y);
     }
 }
+// The scale step: the smallest of 1, 2 or 5 times a power of ten (a whole
+// dollar at least) that keeps the peak at or below where the chart puts its
+// largest amount, given that the grid lines stand `spacing` apart and the
+// peak may rise `room` above the zero line.
+double scale_step(double peak, int spacing, int room) {
+    if (spacing <= 0 || room <= 0) {
+        return peak / 6;
+    }
+    const double least = std::fmax(peak * spacing / room, 1.0);
+    double power = std::pow(10.0, std::floor(std::log10(least)));
+    for (int guard = 0; guard < 4; ++guard, power *= 10) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (factor * power >= least * (1 - 1e-12)) {
+                return factor * power;
+            }
+        }
+    }
+    return least;
+}
 } // namespace
 
 void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
@@ -72,13 +95,16 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     if (peak == 0) {
         peak = 1;
     }
-    const double vertical_scale = (l.YBOT30 - l.YTOP30) / peak;
-    const double scale_step = peak / 6;
+    // The grid lines stand at steps of 1, 2 or 5 times a power of ten and
+    // the points follow the same scale, so each line marks the amount its
+    // label gives.
+    const double step = scale_step(peak, l.RSY[3], l.YBOT30 - l.YTOP30);
+    const double vertical_scale = l.RSY[3] > 0 ? l.RSY[3] / step : (l.YBOT30 - l.YTOP30) / peak;
 
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.YBOXBT + 3 * l.YSP, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.YBOXBT + 4 * l.YSP, "Filename: ");
-    draw_text(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename);
+    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.RSX[3] - TEXT_GAP);
 
     if (VIEW.VIDEO) {
         set_color(dc, COLOR_GREEN);
@@ -90,7 +116,9 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
 
     HBRUSH fill = CreateSolidBrush(CHART_FILL);
     HGDIOBJ old_brush = fill != nullptr ? SelectObject(dc, fill) : nullptr;
-    Rectangle(dc, l.RSX[5], l.YBOXBT + l.RSX[20], l.RSX[10], l.YBOXBT + l.RSY[17]);
+    Rectangle(dc, l.RSX[5], l.YBOXBT + l.INDTOP, l.RSX[10], l.YBOXBT + l.RSY[17]);
+    // The indicators stand on the box's shading: their cells take its colour.
+    const COLORREF old_background = SetBkColor(dc, CHART_FILL);
     draw_text(dc, l.RSX[6], l.YBOXBT + 2 * l.YSP, "30 Year Indicator:");
     draw_text(dc, l.RSX[6], l.YBOXBT + 3 * l.YSP, "1-10 Yr Indicator:");
     draw_text(dc, l.RSX[6], l.YBOXBT + 4 * l.YSP, "2-10 Yr Indicator:");
@@ -101,15 +129,37 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         DeleteObject(fill);
     }
 
-    COLORPLUSMINUS(dc, r.IND30, l.RSX[9], l.YBOXBT + 2 * l.YSP);
-    COLORPLUSMINUS(dc, r.IND1, l.RSX[9], l.YBOXBT + 3 * l.YSP);
-    COLORPLUSMINUS(dc, r.IND2, l.RSX[9], l.YBOXBT + 4 * l.YSP);
-    COLORPLUSMINUS(dc, r.IND3, l.RSX[9], l.YBOXBT + 5 * l.YSP);
+    // A value too wide for the room right of its label ends at the box's
+    // right edge instead.
+    const int value_right = l.RSX[10] - 1 - TEXT_GAP;
+    const int value_x = std::min<int>(l.RSX[9], value_right - text_width(dc, WIDEST_REAL_INT));
+    const auto indicator = [&](double value, int y) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%6.0f", std::round(value));
+        const int x =
+            l.RSX[9] + text_width(dc, std::string_view(field, 6)) <= value_right ? l.RSX[9] : value_x;
+        COLORPLUSMINUS(dc, value, x, y);
+    };
+    indicator(r.IND30, l.YBOXBT + 2 * l.YSP);
+    indicator(r.IND1, l.YBOXBT + 3 * l.YSP);
+    indicator(r.IND2, l.YBOXBT + 4 * l.YSP);
+    indicator(r.IND3, l.YBOXBT + 5 * l.YSP);
+    SetBkColor(dc, old_background);
 
     release_painter_font(dc);
     ITALICS(dc);
 
-    create_painter_font(dc, 0, l.font3_drawn, 0, VIEW.FONTNAME);
+    // The chart's font: its cells fit between the box, the year and age
+    // labels, the axis words and the indicator box; a scale label ends
+    // before the ticks and a year label before the next.
+    const int chart_cell = std::min<int>({l.FUD2 - 1, l.RSY[1] - l.FUD2, l.RSY[2] - l.FUD3, l.INDTOP - l.FUD3,
+                                          static_cast<int>(l.DL2), l.YBOXBT + l.FUD3 - l.YBOT30});
+    const int chart_height =
+        fitted_font_height(dc, FontStyle{VIEW.FONTNAME, FW_DEMIBOLD, false, 0}, l.font3_drawn, chart_cell,
+                           {{WIDEST_REAL_INT, l.RSX[17] - l.RSX[12] - TEXT_GAP},
+                            {WIDEST_INT, 4 * l.XPLT1 - TEXT_GAP},
+                            {"D", l.RSX[16] - l.RSX[17] - TEXT_GAP}});
+    create_painter_font(dc, 0, chart_height, 0, VIEW.FONTNAME);
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[14], l.YBOXBT + l.RSY[2], "Age");
 
@@ -117,7 +167,8 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         const int y = l.YBOT30 - k * l.RSY[3];
         Rectangle(dc, l.XBOXLT - l.RSX[12], y - 1, l.XBOXLT - l.RSY[4], y);
         Rectangle(dc, l.XBOXLT, y - 1, l.XBOXRT, y);
-        draw_real_int(dc, k * scale_step, l.XBOXLT - l.RSX[17], y - l.RSX[12]);
+        // Lifted by the 10 units of RXA[12] taken as the height they are.
+        draw_real_int(dc, k * step, l.XBOXLT - l.RSX[17], y - SCALEY(RXA[12], l.report_height));
     }
 
     static constexpr char DOLLARS[] = "DOLLARS";
@@ -125,7 +176,11 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         draw_text(dc, l.XBOXLT - l.RSX[16], l.DL1 + i * l.DL2, std::string_view(&DOLLARS[i], 1));
     }
 
-    const MarkerShift shift = marker_shift(l.font3_drawn);
+    const MarkerShift shift = marker_shift(chart_height);
+    // The markers and the year marks are symbols on the chart: they are
+    // drawn without a cell of their own, so no grid line or neighbouring
+    // point disappears under them.
+    const int old_mode = GetBkMode(dc);
     int prev_x = 0;
     int prev_income_y = 0;
     int prev_expense_y = 0;
@@ -135,10 +190,12 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
         const int income_y = l.YBOT30 - income_height;
         const int expense_y = l.YBOT30 - expense_height;
+        SetBkMode(dc, TRANSPARENT);
         plot_point(dc, shift, 0, j, x, income_y, prev_x, prev_income_y);
         plot_point(dc, shift, 1, j, x, expense_y, prev_x, prev_expense_y);
         set_color(dc, COLOR_BLACK);
         draw_text(dc, x, l.YBOT30, "|");
+        SetBkMode(dc, old_mode);
         prev_x = x;
         prev_income_y = income_y;
         prev_expense_y = expense_y;

@@ -6,10 +6,13 @@
 #include "plan/WorkingPlan.h"
 #include "projection/ProjectionResults.h"
 #include "reports/DrawText.h"
+#include "reports/FontFit.h"
 #include "reports/Layout.h"
 #include "reports/ViewState.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -63,9 +66,98 @@ void release_painter_font(HDC dc) {
     VIEW.OLDFONT = nullptr;
 }
 
+int heading_font_height(HDC dc) {
+    const Layout& l = LAYOUT;
+    const int width = l.report_width;
+    const int regular =
+        fitted_font_height(dc, FontStyle{TIMES_FACE, PAINTER_WEIGHT, false, 1}, l.font1_drawn, l.YSP,
+                           {{"Report Date:", l.RSX[8] - l.RSX[1] - TEXT_GAP},
+                            {"Primary Wage Earner:", l.RSX[3] - l.RSX[2] - TEXT_GAP}});
+    const int italic = fitted_font_height(
+        dc, FontStyle{TIMES_FACE, PAINTER_WEIGHT, true, 1}, l.font1_drawn, l.YSP,
+        {{WIDEST_DATE, l.RSX[7] - l.RSX[8] - TEXT_GAP}, {WIDEST_TIME, width - l.RSX[7] - TEXT_GAP}});
+    return regular < italic ? regular : italic;
+}
+
+int draw_text_within(HDC dc, int x, int y, std::string_view text, int right) {
+    const int width = text_width(dc, text);
+    if (x + width <= right || VIEW.NEWFONT == nullptr) {
+        draw_text(dc, x, y, text);
+        return x + width;
+    }
+    // Too long for its room: drawn in a smaller font of the same look.
+    LOGFONT smaller = VIEW.FONTINFO;
+    const std::string face(smaller.lfFaceName);
+    smaller.lfHeight = static_cast<std::int16_t>(
+        fitted_font_height(dc,
+                           FontStyle{face.c_str(), smaller.lfWeight, smaller.lfItalic != 0,
+                                     smaller.lfQuality == DRAFT_QUALITY ? 1 : 0},
+                           smaller.lfHeight, smaller.lfHeight, {{text, right - x}}));
+    HFONT font = CreateFontIndirect(&smaller);
+    if (font == nullptr) {
+        draw_text(dc, x, y, text);
+        return x + width;
+    }
+    HGDIOBJ held = SelectObject(dc, font);
+    draw_text(dc, x, y, text);
+    const int drawn = text_width(dc, text);
+    SelectObject(dc, held);
+    DeleteObject(font);
+    return x + drawn;
+}
+
+LOGFONT list_logfont(int height) {
+    LOGFONT f{};
+    f.lfHeight = static_cast<std::int16_t>(height);
+    f.lfWeight = LIST_WEIGHT;
+    std::strncpy(f.lfFaceName, LIST_FACE, LF_FACESIZE - 1);
+    return f;
+}
+
+namespace {
+// The widths, in the lists' font at the reference size, of the words and
+// blanks before the second word group of each whole heading: "Record   ",
+// "Start Year    " and "% Change    ".
+struct ReferenceOffsets {
+    int item = 0;
+    int start_amount = 0;
+    int years = 0;
+};
+
+ReferenceOffsets reference_offsets(HDC dc) {
+    ReferenceOffsets r;
+    const LOGFONT f = list_logfont(LIST_REFERENCE_HEIGHT);
+    HFONT font = CreateFontIndirect(&f);
+    if (font == nullptr) {
+        return r;
+    }
+    HGDIOBJ previous = SelectObject(dc, font);
+    r.item = text_width(dc, "Record   ");
+    r.start_amount = text_width(dc, "Start Year    ");
+    r.years = text_width(dc, "% Change    ");
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    return r;
+}
+} // namespace
+
+ListHeadings list_headings(HDC dc) {
+    static const ReferenceOffsets offsets = reference_offsets(dc);
+    const Layout& l = LAYOUT;
+    const auto scaled = [&](int reference) { return static_cast<int>(SCALEX(reference, l.list_width)); };
+    ListHeadings at;
+    at.record = l.LSX[3];
+    at.item = l.LSX[3] + scaled(offsets.item);
+    at.start_year = l.LSX[4];
+    at.start_amount = l.LSX[4] + scaled(offsets.start_amount);
+    at.change = l.LSX[5];
+    at.years = l.LSX[5] + scaled(offsets.years);
+    return at;
+}
+
 void ITALICS(HDC dc) {
     const Layout& l = LAYOUT;
-    create_painter_font(dc, 1, l.font1_drawn, 1, TIMES_FACE);
+    create_painter_font(dc, 1, heading_font_height(dc), 1, TIMES_FACE);
     COMMUN1::DISPLAYDATE(dc, 1, l.RSX[8], static_cast<std::int16_t>(2 * l.YSP));
     COMMUN1::DISPLAYTIME(dc, l.RSX[7], static_cast<std::int16_t>(2 * l.YSP));
     release_painter_font(dc);
@@ -73,19 +165,31 @@ void ITALICS(HDC dc) {
 
 void NAMEAGE(HDC dc) {
     const Layout& l = LAYOUT;
-    create_painter_font(dc, 0, l.font1_drawn, 1, TIMES_FACE);
+    create_painter_font(dc, 0, heading_font_height(dc), 1, TIMES_FACE);
+    const int y = 3 * l.YSP;
     draw_text(dc, l.RSX[1], 2 * l.YSP, "Report Date:");
-    draw_text(dc, l.RSX[2], 3 * l.YSP, "Primary Wage Earner:");
-    draw_text(dc, l.RSX[3], 3 * l.YSP, name_text(working_plan().PWNAME));
-    draw_text(dc, l.RSX[4], 3 * l.YSP, " Age: ");
-    draw_int(dc, projection_results().AGE, l.RSX[19], 3 * l.YSP);
+    draw_text(dc, l.RSX[2], y, "Primary Wage Earner:");
+    // A long name pushes " Age: " and the age to the right; only when the
+    // line would then leave the page is the name drawn smaller.
+    char age[8];
+    std::snprintf(age, sizeof age, "%5d", static_cast<int>(projection_results().AGE));
+    const int tail = text_width(dc, " Age: ") + text_width(dc, age) + TEXT_GAP;
+    const int name_end =
+        draw_text_within(dc, l.RSX[3], y, name_text(working_plan().PWNAME), l.report_width - tail);
+    const int label_x = name_end > l.RSX[4] ? name_end : l.RSX[4];
+    const int label_end = label_x + text_width(dc, " Age: ");
+    draw_text(dc, label_x, y, " Age: ");
+    draw_int(dc, projection_results().AGE, label_end > l.RSX[19] ? label_end : l.RSX[19], y);
 }
 
 void TITLE(HDC dc, const char* text) {
     const Layout& l = LAYOUT;
     release_painter_font(dc);
     set_color(dc, COLOR_RED);
-    create_painter_font(dc, 0, l.font2_drawn, 1, TIMES_FACE);
+    const int height =
+        fitted_font_height(dc, FontStyle{TIMES_FACE, PAINTER_WEIGHT, false, 1}, l.font2_drawn,
+                           2 * l.YSP - l.RSY[4], {{text, l.report_width - l.RSX[15] - TEXT_GAP}});
+    create_painter_font(dc, 0, height, 1, TIMES_FACE);
     draw_text(dc, l.RSX[15], l.RSY[4], text);
     release_painter_font(dc);
 }
@@ -95,11 +199,18 @@ void LISTHEADING(HDC dc) {
     COMMUN1::DISPLAYDATE(dc, 1, l.LSX[1], l.LSY[1]);
     COMMUN1::DISPLAYTIME(dc, l.LSX[2], l.LSY[1]);
     const int entry = VIEW.REPORTSELECTED - 5;
+    // Each heading is drawn word group by word group over its column.
+    const ListHeadings at = list_headings(dc);
     if (entry >= 0 && entry < 3) {
-        draw_text(dc, l.LSX[3], l.LSY[2], std::string_view(RTITLES[entry], 25));
+        const std::string_view title(RTITLES[entry], 25);
+        draw_text(dc, at.record, l.LSY[2], title.substr(0, 6));
+        const std::string_view item = title.substr(9);
+        draw_text(dc, at.item, l.LSY[2], item.substr(0, item.find_last_not_of(' ') + 1));
     }
-    draw_text(dc, l.LSX[4], l.LSY[2], "Start Year    Start Amt $");
-    draw_text(dc, l.LSX[5], l.LSY[2], "% Change    Years in Effect");
+    draw_text(dc, at.start_year, l.LSY[2], "Start Year");
+    draw_text(dc, at.start_amount, l.LSY[2], "Start Amt $");
+    draw_text(dc, at.change, l.LSY[2], "% Change");
+    draw_text(dc, at.years, l.LSY[2], "Years in Effect");
     Rectangle(dc, l.LSX[3], l.LSY[2] + l.LYSP, l.LSX[6], l.LSY[2] + l.LYSP + 1);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gdi/Gdi.h"
 
 #include <cstdint>
+#include <string_view>
 
 // Colour numbers of SETCOLOR.
 constexpr std::int16_t COLOR_BLACK = 1;
@@ -28,6 +29,34 @@ void TITLE(HDC dc, const char* text);
 void LISTHEADING(HDC dc);
 // Draws an amount rounded to whole dollars, red when negative; black afterwards.
 void COLORPLUSMINUS(HDC dc, double value, int x, int y);
+
+// The height of the heading lines' font: FONT1, or less where the lines do
+// not leave room for it.
+int heading_font_height(HDC dc);
+// Draws text at (x, y) in the held font, or in a smaller one of the same look
+// when it would reach beyond right; answers where it ends.
+int draw_text_within(HDC dc, int x, int y, std::string_view text, int right);
+
+// Where the list headings stand: the x of "Record", of the item heading, of
+// "Start Year", "Start Amt $", "% Change" and "Years in Effect". Each stands
+// where the heading's whole text put it at the reference size, and moves from
+// there with its column.
+struct ListHeadings {
+    int record = 0;
+    int item = 0;
+    int start_year = 0;
+    int start_amount = 0;
+    int change = 0;
+    int years = 0;
+};
+ListHeadings list_headings(HDC dc);
+
+// The lists' font: the look of the device context's own font (the system
+// font, bold, 16 high at the reference size).
+inline constexpr const char* LIST_FACE = "System";
+inline constexpr int LIST_WEIGHT = 700;
+inline constexpr int LIST_REFERENCE_HEIGHT = 16;
+LOGFONT list_logfont(int height);
 
 // The held painter font: create (releasing a held one first) and release.
 void create_painter_font(HDC dc, std::uint8_t italic, int height, int quality_code, const char* face_name);

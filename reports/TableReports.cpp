@@ -3,6 +3,7 @@
 #include "plan/DeleteMarker.h"
 #include "projection/ProjectionResults.h"
 #include "reports/DrawText.h"
+#include "reports/FontFit.h"
 #include "reports/Layout.h"
 #include "reports/ReportParts.h"
 #include "reports/ViewState.h"
@@ -18,25 +19,89 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     const auto column_x = [&](int c) { return l.RSX[24] + c * l.RSX[27]; };
     const auto rule = [&](int y) { Rectangle(dc, l.RSX[12], y, l.RSX[26], y + 1); };
 
+    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
+    const auto taken = [&](const QRVREC& item) {
+        return (item.IN_EXCODE != 0) == incomes && !is_deleted_exact(item);
+    };
+    const char* first_label = incomes ? "Total Income:" : "Total Expenses:";
+    const char* second_label = incomes ? "Total Expenses:" : "Total Incomes:";
+
     ITALICS(dc);
 
-    create_painter_font(dc, 0, l.font3_drawn, 0, VIEW.FONTNAME);
+    // The table's font: no taller than its rows, and small enough that the
+    // widest amount leaves a gap to the next column and the row captions end
+    // before the first column.
+    const FontStyle chart_style{VIEW.FONTNAME, FW_DEMIBOLD, false, 0};
+    const int table_height = fitted_font_height(dc, chart_style, l.font3_drawn, l.YSP,
+                                                {{WIDEST_REAL_INT, l.RSX[27] - TEXT_GAP},
+                                                 {WIDEST_REAL_INT, l.report_width - column_x(9) - TEXT_GAP},
+                                                 {"Age  ==>", l.RSX[24] - l.RSX[25] - TEXT_GAP},
+                                                 {"Year ==>", l.RSX[24] - l.RSX[25] - TEXT_GAP}});
+    create_painter_font(dc, 0, table_height, 0, VIEW.FONTNAME);
+
+    // The names and the row captions share one font, smaller than the
+    // table's when the widest of them would reach into the first column.
+    const int label_room = l.RSX[24] - l.RSX[12] - TEXT_GAP;
+    std::string_view widest = "Net Monthly Amt:";
+    int widest_width = text_width(dc, widest);
+    for (std::string_view label : {std::string_view(first_label), std::string_view(second_label)}) {
+        if (const int w = text_width(dc, label); w > widest_width) {
+            widest_width = w;
+            widest = label;
+        }
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (taken(plan.DATALIST[k])) {
+            const std::string_view name = name_text(plan.DATALIST[k].ITEMNAME);
+            if (const int w = text_width(dc, name); w > widest_width) {
+                widest_width = w;
+                widest = name;
+            }
+        }
+    }
+    HFONT label_font = nullptr;
+    int label_drop = 0; // a smaller label stands on the numbers' base line
+    if (widest_width > label_room) {
+        SETUPFONT(0, FW_DEMIBOLD,
+                  fitted_font_height(dc, chart_style, table_height, table_height, {{widest, label_room}}), 0,
+                  0, VIEW.FONTNAME);
+        label_font = CreateFontIndirect(&VIEW.FONTINFO);
+        SETUPFONT(0, FW_DEMIBOLD, table_height, 0, 0, VIEW.FONTNAME);
+        if (label_font != nullptr) {
+            TEXTMETRIC table_metrics;
+            TEXTMETRIC label_metrics;
+            GetTextMetrics(dc, &table_metrics);
+            HGDIOBJ held = SelectObject(dc, label_font);
+            GetTextMetrics(dc, &label_metrics);
+            SelectObject(dc, held);
+            label_drop = table_metrics.tmAscent - label_metrics.tmAscent;
+        }
+    }
+    const auto draw_label = [&](int y, std::string_view text) {
+        if (label_font == nullptr) {
+            draw_text(dc, l.RSX[12], y, text);
+            return;
+        }
+        HGDIOBJ held = SelectObject(dc, label_font);
+        draw_text(dc, l.RSX[12], y + label_drop, text);
+        SelectObject(dc, held);
+    };
+
     draw_text(dc, l.RSX[25], l.RSY[5], "Age  ==>");
     draw_text(dc, l.RSX[25], l.RSY[6], "Year ==>");
-    draw_text(dc, l.RSX[12], l.RSY[7], incomes ? "Incomes:" : "Expenses:");
+    draw_label(l.RSY[7], incomes ? "Incomes:" : "Expenses:");
     rule(l.RSY[11]);
 
     int n = 0;
-    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
     for (int k = 1; k <= count; ++k) {
         const QRVREC& item = plan.DATALIST[k];
-        if ((item.IN_EXCODE != 0) != incomes || is_deleted_exact(item)) {
+        if (!taken(item)) {
             continue;
         }
         ++n;
         const int y = l.RSY[8] + n * l.YSP;
         set_color(dc, COLOR_BLACK);
-        draw_text(dc, l.RSX[12], y, name_text(item.ITEMNAME));
+        draw_label(y, name_text(item.ITEMNAME));
         set_color(dc, COLOR_BLUE);
         for (int c = 0; c < 10; ++c) {
             draw_real_int(dc, r.B[k][first + c], column_x(c), y);
@@ -63,17 +128,20 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     }
 
     set_color(dc, COLOR_BLACK);
-    draw_text(dc, l.RSX[12], l.RSY[9] + d, incomes ? "Total Income:" : "Total Expenses:");
-    draw_text(dc, l.RSX[12], l.RSY[10] + d, incomes ? "Total Expenses:" : "Total Incomes:");
-    draw_text(dc, l.RSX[12], l.RSY[12] + d, "Net Monthly Amt:");
+    draw_label(l.RSY[9] + d, first_label);
+    draw_label(l.RSY[10] + d, second_label);
+    draw_label(l.RSY[12] + d, "Net Monthly Amt:");
     rule(l.RSY[13] + d);
     rule(l.RSY[14] + d);
+    if (label_font != nullptr) {
+        DeleteObject(label_font);
+    }
 
     release_painter_font(dc);
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.RSY[16] + d, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.RSY[15] + d, "Filename: ");
-    draw_text(dc, l.RSX[13], l.RSY[15] + d, filename);
+    draw_text_within(dc, l.RSX[13], l.RSY[15] + d, filename, l.report_width - TEXT_GAP);
 
     TITLE(dc,
           incomes ? "Ten Year Retirement Analysis - Report 3" : "Ten Year Retirement Analysis - Report 4");

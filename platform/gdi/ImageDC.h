@@ -13,8 +13,11 @@
 
 class ImageDC {
 public:
-    // A width x height image filled with background.
-    ImageDC(int width, int height, COLORREF background = RGB(255, 255, 255));
+    // A width x height image filled with background. With a pixel ratio of 2
+    // the image holds twice as many pixels each way, as a high-density screen
+    // does, while drawing, size and capabilities stay in the same logical
+    // units; pixel() and count_pixels() read logical positions.
+    ImageDC(int width, int height, COLORREF background = RGB(255, 255, 255), int pixel_ratio = 1);
     ~ImageDC();
     ImageDC(const ImageDC&) = delete;
     ImageDC& operator=(const ImageDC&) = delete;

@@ -15,7 +15,13 @@ struct ImageDC::Impl {
     QPainter painter;
     std::unique_ptr<QtPainterDC> dc;
 
-    Impl(int width, int height) : image(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {}
+    int ratio = 1;
+
+    Impl(int width, int height, int pixel_ratio)
+        : image(std::max(1, width) * pixel_ratio, std::max(1, height) * pixel_ratio, QImage::Format_RGB32),
+          ratio(pixel_ratio) {
+        image.setDevicePixelRatio(pixel_ratio);
+    }
 };
 
 namespace {
@@ -32,13 +38,12 @@ DeviceCaps image_caps(int width, int height) {
 
 } // namespace
 
-ImageDC::ImageDC(int width, int height, COLORREF background) {
+ImageDC::ImageDC(int width, int height, COLORREF background, int pixel_ratio) {
     gdi_ensure_application();
-    m_impl = std::make_unique<Impl>(width, height);
+    m_impl = std::make_unique<Impl>(width, height, std::clamp(pixel_ratio, 1, 4));
     m_impl->image.fill(gdi_painting::to_qcolor(background));
     m_impl->painter.begin(&m_impl->image);
-    m_impl->dc = std::make_unique<QtPainterDC>(&m_impl->painter,
-                                               image_caps(m_impl->image.width(), m_impl->image.height()));
+    m_impl->dc = std::make_unique<QtPainterDC>(&m_impl->painter, image_caps(this->width(), this->height()));
 }
 
 ImageDC::~ImageDC() {
@@ -50,10 +55,10 @@ HDC ImageDC::dc() const {
     return m_impl->dc.get();
 }
 int ImageDC::width() const {
-    return m_impl->image.width();
+    return m_impl->image.width() / m_impl->ratio;
 }
 int ImageDC::height() const {
-    return m_impl->image.height();
+    return m_impl->image.height() / m_impl->ratio;
 }
 
 void ImageDC::fill(COLORREF color) {
@@ -64,7 +69,7 @@ COLORREF ImageDC::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width() || y >= height()) {
         return 0xFFFFFFFF;
     }
-    return gdi_painting::to_colorref(m_impl->image.pixel(x, y));
+    return gdi_painting::to_colorref(m_impl->image.pixel(x * m_impl->ratio, y * m_impl->ratio));
 }
 
 namespace {
@@ -95,14 +100,16 @@ int ImageDC::count_other_pixels(COLORREF color, const RECT& rect) const {
 
 ImageDiff ImageDC::compare(const ImageDC& other) const {
     ImageDiff diff;
-    diff.same_size = width() == other.width() && height() == other.height();
+    const QImage& image = m_impl->image;
+    diff.same_size =
+        image.width() == other.m_impl->image.width() && image.height() == other.m_impl->image.height();
     if (!diff.same_size) {
         return diff;
     }
-    for (int y = 0; y < height(); ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const auto* mine = reinterpret_cast<const QRgb*>(m_impl->image.constScanLine(y));
         const auto* theirs = reinterpret_cast<const QRgb*>(other.m_impl->image.constScanLine(y));
-        for (int x = 0; x < width(); ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             if ((mine[x] & 0x00FFFFFF) != (theirs[x] & 0x00FFFFFF)) {
                 if (diff.differing_pixels == 0) {
                     diff.first_x = x;

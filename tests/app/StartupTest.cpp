@@ -21,7 +21,7 @@ protected:
         projection_results().CALCULATIONDONE = 1;
         reset_layout();
         LAYOUT.SCALINGDONE = true;
-        LAYOUT.AUTOSCALE = true;
+        LAYOUT.AUTOSCALE = false;
         reset_view_state();
         VIEW.REPORTSELECTED = 3;
         VIEW.VIDEO = false;
@@ -97,7 +97,7 @@ TEST_F(StartupTest, MainWindowStartsWithItsStateClassScrollerAndRecord) {
 
     EXPECT_TRUE(VIEW.VIDEO);
     EXPECT_STREQ(VIEW.FONTNAME, "System");
-    EXPECT_FALSE(LAYOUT.AUTOSCALE);
+    EXPECT_TRUE(LAYOUT.AUTOSCALE); // on from the start
     EXPECT_FALSE(LAYOUT.SCALINGDONE);
     EXPECT_EQ(projection_results().CALCULATIONDONE, 0);
     EXPECT_EQ(VIEW.REPORTSELECTED, 0);

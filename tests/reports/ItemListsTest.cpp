@@ -2,6 +2,7 @@
 // the footers and their colours, deleted items.
 #include "ReportFixture.h"
 
+#include "platform/gdi/FontFaces.h"
 #include "reports/Painter.h"
 
 #include <cstring>
@@ -64,7 +65,13 @@ TEST_F(ItemListsTest, ExpensesListShowsADeletedItemUnderTheMarker) {
     EXPECT_EQ(find_text_at(dc, 30, 46 + 16 * 5)->text, "    9");
     const int f6 = 76 + 16 * 6;
     EXPECT_EQ(find_text_at(dc, 20, f6)->text, "Number of Expense Items = ");
-    EXPECT_EQ(find_text_at(dc, 200, f6)->text, "    5");
+    // Its "=" reaches past 200: the count's field, whose blanks would cover
+    // it, starts right after it.
+    const GdiRecord* count = dc.find_text("    5");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->y, f6);
+    EXPECT_EQ(count->x, 20 + font_text_width(count->font, "Number of Expense Items =") + 1);
+    EXPECT_GT(count->x, 200);
     for (const GdiRecord& r : dc.records()) {
         EXPECT_EQ(r.text_color, BLACK) << r.text;
     }
@@ -111,12 +118,16 @@ TEST_F(ItemListsTest, FooterKeepsTheRedOfALastExpense) {
     EXPECT_EQ(dc.find_text("*")->x, 20); // 10 device units left of the record number
 }
 
-TEST_F(ItemListsTest, MarkOffsetIsNotScaled) {
+// The mark stands 10 device units left of the record number, or as far as
+// it is wide when the lists' font makes it wider.
+TEST_F(ItemListsTest, MarkStaysLeftOfTheRecordNumber) {
     load({{"Rent", false, 100, 2026, 5, 0}});
     scale_client(1280, 960);
     RecordingDC dc;
     draw(dc, 7);
-    EXPECT_EQ(dc.find_text("*")->x, 60 - 10);
+    const GdiRecord* mark = dc.find_text("*");
+    EXPECT_LT(mark->x + font_text_width(mark->font, "*"), 60);
+    EXPECT_LE(mark->x, 60 - 10);
     EXPECT_EQ(dc.find_text("*")->y, 92 + 32);
 }
 
@@ -128,19 +139,31 @@ TEST_F(ItemListsTest, IncomesListOfAPlanWithoutIncomes) {
     EXPECT_EQ(find_text_at(dc, 20, 92)->text, "Number of Income Items = ");
     EXPECT_EQ(find_text_at(dc, 200, 92)->text, "    0");
     EXPECT_EQ(find_text_at(dc, 20, 108)->text, "Filename: ");
-    EXPECT_EQ(dc.count(GdiOp::TextOut), 5 + 4);
+    EXPECT_EQ(dc.count(GdiOp::TextOut), 8 + 4); // date, time, six headings; the footer
 }
 
-TEST_F(ItemListsTest, ListsCreateNoFont) {
+// The lists are drawn in the look of the device context's own font (the
+// system font, bold), 16 high at the reference size as that font is, and
+// grown with the list layout where their rows and columns have room.
+TEST_F(ItemListsTest, ListsUseTheSystemFontFittedToTheirLayout) {
     load_sample_and_scale();
     for (int list : {5, 6, 7}) {
         RecordingDC dc;
         const LOGFONT initial = dc.font().logfont();
         draw(dc, list);
         for (const GdiRecord& r : dc.records()) {
-            EXPECT_EQ(std::memcmp(&r.font, &initial, sizeof(LOGFONT)), 0) << r.text;
+            if (r.kind == GdiOp::TextOut) {
+                EXPECT_EQ(r.font.lfHeight, initial.lfHeight) << r.text;
+                EXPECT_EQ(r.font.lfWeight, initial.lfWeight) << r.text;
+                EXPECT_STREQ(r.font.lfFaceName, initial.lfFaceName) << r.text;
+            }
         }
+        EXPECT_EQ(dc.live_objects(), 0);
     }
+    scale_client(1920, 1080);
+    RecordingDC dc;
+    draw(dc, 7);
+    EXPECT_EQ(dc.find_text("Start Year")->font.lfHeight, 33);
 }
 
 } // namespace

@@ -147,15 +147,14 @@ TEST_F(LayoutTest, DrawnFontHeightsFitTheNarrowerAxis) {
         {"800 x 600", 800, 600, 18, 28, 23},
         {"limited at 1600 x 1200", 1600, 1200, 28, 40, 33},
         {"printed page 2400 x 1800", 2400, 1800, 28, 40, 33},
-        // 4 x 3 to within half a unit of height (467 = 622 x 3 / 4 rounded):
-        // the fonts are FONT1 to FONT3, although 18 x 622 / 640 = 17.49.
-        {"near 4 x 3 622 x 467", 622, 467, 14, 21, 18},
+        // 4 x 3 to within half a unit of height (779 = 1038 x 3 / 4 rounded):
+        // the fonts are FONT1 to FONT3.
+        {"near 4 x 3 1038 x 779", 1038, 779, 23, 36, 29},
         // Wide laptop client area: FONT1..3 are 26, 40, 33, but the line
         // spacing follows the height (716 / 480 = 1.49).
         {"wide 1366 x 716", 1366, 716, 21, 33, 27},
-        // Tall window: the columns follow the width (500 / 640 = 0.78).
-        {"tall 500 x 900", 500, 900, 11, 17, 14},
-        {"minimised", 0, 0, 0, 0, 0},
+        // Tall window: the columns follow the width (700 / 640 = 1.09).
+        {"tall 700 x 1200", 700, 1200, 15, 24, 20},
     };
     for (const auto& c : cases) {
         scale_window(c.w, c.h);
@@ -181,9 +180,19 @@ TEST_F(LayoutTest, PrintedPageDrawsTheScaledFontHeights) {
     EXPECT_EQ(LAYOUT.font3_drawn, LAYOUT.FONT3);
 }
 
-TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
-    scale_window(640, 480);
-    scale_window(0, 0);
+// A client area smaller than 640 x 480 (down to a minimised 0 x 0) is laid
+// out for the reference size; the scroll bars reach what the window does not
+// show. Scaling itself still takes any size.
+TEST_F(LayoutTest, SmallClientAreaIsLaidOutForTheReferenceSize) {
+    for (ClientSize small : {ClientSize{0, 0}, ClientSize{320, 240}, ClientSize{600, 700}}) {
+        scale_window(small.width, small.height);
+        EXPECT_EQ(LAYOUT.RSX[1], 230);
+        EXPECT_EQ(LAYOUT.LSX[1], 310);
+        EXPECT_EQ(LAYOUT.MSX, 640);
+        EXPECT_EQ(LAYOUT.MSY, small.height < 480 ? 480 : small.height);
+    }
+    SCALEREPORTS(0, 0);
+    SCALELISTS(0, 0);
     for (int i = 1; i <= RXA_COUNT; ++i) {
         EXPECT_EQ(LAYOUT.RSX[i], 0);
     }
@@ -199,7 +208,6 @@ TEST_F(LayoutTest, ZeroClientAreaScalesEverythingToZero) {
     EXPECT_EQ(LAYOUT.FONT1, 0);
     EXPECT_EQ(LAYOUT.FONT2, 0);
     EXPECT_EQ(LAYOUT.FONT3, 0);
-    EXPECT_TRUE(LAYOUT.SCALINGDONE);
 }
 
 TEST_F(LayoutTest, PrinterPageIsScaledAndScreenRestored) {
@@ -263,37 +271,59 @@ TEST_F(LayoutTest, FirstPaintScalesEverything) {
     EXPECT_EQ(LAYOUT.LSX[1], 388); // 387.5
 }
 
-TEST_F(LayoutTest, WithoutAutoScalingAResizeKeepsTheOldPositions) {
+TEST_F(LayoutTest, WithoutAutoScalingAGrownWindowKeepsTheOldPositions) {
     scale_window(640, 480);
+    LAYOUT.AUTOSCALE = false;
     m_window = {800, 600};
     scale_for_paint(1, m_window);
     EXPECT_EQ(LAYOUT.RSX[1], 230);
     EXPECT_EQ(LAYOUT.MSX, 640);
+    scale_for_paint(5, m_window);
+    EXPECT_EQ(LAYOUT.LSX[1], 310);
 }
 
-TEST_F(LayoutTest, AutoScalingFollowsTheWindowForReportsOnly) {
+// Without auto scaling a window made smaller than its layout takes the
+// layout down to its own size, each way on its own, so nothing is cut off
+// that the scroll bars cannot reach; never below the reference size.
+TEST_F(LayoutTest, WithoutAutoScalingAShrunkWindowShrinksTheLayout) {
+    scale_window(1920, 1080);
+    LAYOUT.AUTOSCALE = false;
+    m_window = {1024, 1200};
+    scale_for_paint(3, m_window);
+    EXPECT_EQ(LAYOUT.MSX, 1024);
+    EXPECT_EQ(LAYOUT.MSY, 1080); // the height had room
+    EXPECT_EQ(LAYOUT.RSX[1], 368);
+    EXPECT_EQ(LAYOUT.LSX[1], 930); // the lists follow when a list is shown
+    scale_for_paint(6, m_window);
+    EXPECT_EQ(LAYOUT.LSX[1], 496);
+    EXPECT_EQ(LAYOUT.INIT_MSX, 1024);
+    m_window = {320, 240};
+    scale_for_paint(1, m_window);
+    EXPECT_EQ(LAYOUT.MSX, 640);
+    EXPECT_EQ(LAYOUT.MSY, 480);
+    EXPECT_EQ(LAYOUT.RSX[1], 230);
+}
+
+TEST_F(LayoutTest, AutoScalingFollowsTheWindowForTheViewShown) {
     scale_window(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_window = {800, 600};
 
-    scale_for_paint(5, m_window); // a list is shown: nothing moves
+    scale_for_paint(5, m_window); // a list is shown: the lists follow, the reports wait
     EXPECT_EQ(LAYOUT.RSX[1], 230);
-    EXPECT_EQ(LAYOUT.LSX[1], 310);
+    EXPECT_EQ(LAYOUT.LSX[1], 388);
     EXPECT_EQ(LAYOUT.MSX, 640);
+    EXPECT_EQ(LAYOUT.INIT_MSX, 800);
 
-    scale_for_paint(2, m_window); // a report: the reports follow, the lists do not
+    scale_for_paint(2, m_window); // a report: the reports follow
     EXPECT_EQ(LAYOUT.RSX[1], 288);
     EXPECT_EQ(LAYOUT.MSX, 800);
     EXPECT_EQ(LAYOUT.MSY, 600);
-    EXPECT_EQ(LAYOUT.LSX[1], 310);
-    EXPECT_EQ(LAYOUT.LYSP, 16);
-    EXPECT_EQ(LAYOUT.INIT_MSX, 640);
-    EXPECT_EQ(LAYOUT.INIT_MSY, 480);
+    EXPECT_EQ(LAYOUT.LYSP, 20);
 
-    scale_for_paint(7, m_window); // back to a list after another resize: still the old list layout
     m_window = {1024, 768};
     scale_for_paint(7, m_window);
-    EXPECT_EQ(LAYOUT.LSX[1], 310);
+    EXPECT_EQ(LAYOUT.LSX[1], 496);
     EXPECT_EQ(LAYOUT.RSX[1], 288);
 }
 
@@ -315,9 +345,11 @@ TEST_F(LayoutTest, ScaleAllFollowsTheWindowOfThatMoment) {
     EXPECT_EQ(LAYOUT.INIT_MSX, 1024);
 }
 
-TEST_F(LayoutTest, StartUpStateIsAllZero) {
+// Auto scaling starts on: the views then always fit the window they are
+// shown in.
+TEST_F(LayoutTest, StartUpStateIsAllZeroWithAutoScalingOn) {
     EXPECT_FALSE(LAYOUT.SCALINGDONE);
-    EXPECT_FALSE(LAYOUT.AUTOSCALE);
+    EXPECT_TRUE(LAYOUT.AUTOSCALE);
     EXPECT_EQ(LAYOUT.RSX[1], 0);
     EXPECT_EQ(LAYOUT.FONT1, 0);
 }

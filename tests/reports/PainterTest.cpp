@@ -2,6 +2,7 @@
 // headings, titles and colours, checked on recorded drawing.
 #include "ReportFixture.h"
 
+#include "platform/gdi/FontFaces.h"
 #include "reports/Painter.h"
 #include "reports/ReportParts.h"
 
@@ -55,17 +56,11 @@ TEST_F(PainterTest, FirstPaintScalesForTheClientArea) {
     EXPECT_EQ(dc.find_text("Report Date:")->x, 288);
 }
 
-TEST_F(PainterTest, AutoScalingRescalesReportsAtTheNextPaint) {
+TEST_F(PainterTest, AutoScalingRescalesTheViewShownAtTheNextPaint) {
     load_sample_and_scale(640, 480);
     LAYOUT.AUTOSCALE = true;
     m_client_width = 800;
     m_client_height = 600;
-    VIEW.REPORTSELECTED = 5;
-    {
-        RecordingDC dc;
-        EXPECT_TRUE(PAINT(dc.dc(), params()));
-        EXPECT_EQ(dc.find_text("Start Year    Start Amt $")->x, 200);
-    }
     VIEW.REPORTSELECTED = 2;
     {
         RecordingDC dc;
@@ -76,7 +71,15 @@ TEST_F(PainterTest, AutoScalingRescalesReportsAtTheNextPaint) {
     {
         RecordingDC dc;
         EXPECT_TRUE(PAINT(dc.dc(), params()));
-        EXPECT_EQ(dc.find_text("Start Year    Start Amt $")->x, 200); // lists keep the old layout
+        EXPECT_EQ(dc.find_text("Start Year")->x, 250); // the lists follow too
+    }
+    // Made smaller with auto scaling off, the window takes the view down to its size.
+    LAYOUT.AUTOSCALE = false;
+    m_client_width = 700;
+    {
+        RecordingDC dc;
+        EXPECT_TRUE(PAINT(dc.dc(), params()));
+        EXPECT_EQ(dc.find_text("Start Year")->x, SCALEX(200, 700));
     }
 }
 
@@ -153,7 +156,10 @@ TEST_F(PainterTest, ChartTextUsesTheChosenFace) {
 
 class EveryView : public PainterTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(EveryView, LeavesNoObjectSelectedOrAliveAndDrawsOpaque) {
+// Text is opaque on the white page; on the charts' shading it takes the
+// shading's colour (the indicators) or has no cell at all (Report 1's
+// markers and year marks, Report 2's amounts).
+TEST_P(EveryView, LeavesNoObjectSelectedOrAliveAndDrawsOpaqueOffTheCharts) {
     load_sample_and_scale();
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(GetParam());
     RecordingDC dc;
@@ -166,8 +172,16 @@ TEST_P(EveryView, LeavesNoObjectSelectedOrAliveAndDrawsOpaque) {
     EXPECT_EQ(VIEW.NEWFONT, nullptr);
     for (const GdiRecord& r : dc.records()) {
         if (r.kind == GdiOp::TextOut) {
-            EXPECT_EQ(r.bk_mode, OPAQUE) << r.text;
-            EXPECT_EQ(r.bk_color, RGB(255, 255, 255)) << r.text;
+            const bool mark = GetParam() == 1 && (r.text == "+" || r.text == "." || r.text == "|");
+            const bool amount = GetParam() == 2 && r.text.size() == 6 &&
+                                r.text.find_first_not_of(" -0123456789*") == std::string::npos;
+            const bool indicator =
+                GetParam() == 1 && (r.text.find("Indicator") != std::string::npos ||
+                                    (r.text.size() == 6 && r.y > LAYOUT.YBOXBT && r.x > LAYOUT.RSX[5]));
+            EXPECT_EQ(r.bk_mode, mark || amount ? TRANSPARENT : OPAQUE) << r.text;
+            if (!mark && !amount) {
+                EXPECT_EQ(r.bk_color, indicator ? PALE_YELLOW : RGB(255, 255, 255)) << r.text;
+            }
         }
         if (r.kind == GdiOp::Rectangle || r.kind == GdiOp::LineTo) {
             EXPECT_EQ(r.pen_color, BLACK);
@@ -269,26 +283,34 @@ TEST_F(PainterTest, OnlyOnePainterFontIsHeld) {
     EXPECT_EQ(GetTextColor(dc.dc()), RED); // the title leaves red in force
 }
 
-TEST_F(PainterTest, ListHeadingInTheContextsOwnFont) {
+// The list heading, in the device context's current font, word group by word
+// group: each where the Part's whole texts put it ("Income Item" after
+// "Record   ", "Start Amt $" after "Start Year    " ...), so that at the
+// reference size nothing moves, and each moves with its column elsewhere.
+TEST_F(PainterTest, ListHeadingWordsStandWhereTheWholeTextsPutThem) {
     load_sample_and_scale();
     for (std::int16_t view : {5, 6, 7}) {
         VIEW.REPORTSELECTED = view;
         RecordingDC dc;
         const LOGFONT initial = dc.font().logfont();
         LISTHEADING(dc.dc());
-        ASSERT_EQ(dc.count(GdiOp::TextOut), 5);
-        static const char* headings[] = {"Record   Income Item     ", "Record   Expense Item    ",
-                                         "Record   Income/Exp. Item"};
-        const GdiRecord* heading = dc.find_text(headings[view - 5]);
-        ASSERT_NE(heading, nullptr);
-        EXPECT_EQ(heading->text.size(), 25u);
-        EXPECT_EQ(heading->x, 20);
-        EXPECT_EQ(heading->y, 30);
+        ASSERT_EQ(dc.count(GdiOp::TextOut), 8);
+        static const char* items[] = {"Income Item", "Expense Item", "Income/Exp. Item"};
+        const auto at = [&](const char* text) {
+            const GdiRecord* r = dc.find_text(text);
+            EXPECT_NE(r, nullptr) << text;
+            EXPECT_EQ(r != nullptr ? r->y : -1, 30) << text;
+            return r != nullptr ? r->x : -1;
+        };
+        EXPECT_EQ(at("Record"), 20);
+        EXPECT_EQ(at(items[view - 5]), 20 + font_text_width(initial, "Record   "));
+        EXPECT_EQ(at("Start Year"), 200);
+        EXPECT_EQ(at("Start Amt $"), 200 + font_text_width(initial, "Start Year    "));
+        EXPECT_EQ(at("% Change"), 400);
+        EXPECT_EQ(at("Years in Effect"), 400 + font_text_width(initial, "% Change    "));
         EXPECT_EQ(dc[0].x, 310); // date
         EXPECT_EQ(dc[0].y, 10);
         EXPECT_EQ(dc[1].x, 460); // time
-        EXPECT_EQ(dc.find_text("Start Year    Start Amt $")->x, 200);
-        EXPECT_EQ(dc.find_text("% Change    Years in Effect")->x, 400);
         EXPECT_NE(find_rect(dc, 20, 46, 600, 47), nullptr);
         for (const GdiRecord& r : dc.records()) {
             EXPECT_EQ(std::memcmp(&r.font, &initial, sizeof(LOGFONT)), 0);

@@ -9,6 +9,19 @@
 
 namespace {
 
+// The scale step: the least of 1, 2, 5, 10, 20, 50 ... dollars whose six
+// grid lines (33 units apart) reach the peak within the 200 units the chart
+// gives it.
+double round_step(double peak) {
+    for (double power = 1;; power *= 10) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (factor * power * 200 >= peak * 33) {
+                return factor * power;
+            }
+        }
+    }
+}
+
 class Report1Test : public ReportFixture {
 protected:
     void draw(RecordingDC& dc, bool video = true) {
@@ -56,7 +69,7 @@ TEST_F(Report1Test, YearsGridScaleAndLetters) {
         const GdiRecord* label = find_text_at(dc, 65, y - 10);
         ASSERT_NE(label, nullptr) << "scale label " << k;
         char expected[16];
-        std::snprintf(expected, sizeof expected, "%6ld", std::lround(k * peak / 6));
+        std::snprintf(expected, sizeof expected, "%6ld", std::lround(k * round_step(peak)));
         EXPECT_EQ(label->text, expected);
         EXPECT_EQ(label->face(), "System");
     }
@@ -85,7 +98,7 @@ TEST_F(Report1Test, SeriesPointsAndLines) {
     for (int j = 0; j < 30; ++j) {
         peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
     }
-    const double scale = 200.0 / peak;
+    const double scale = 33.0 / round_step(peak);
     const auto incomes = texts_equal(dc, "+");
     const auto expenses = texts_equal(dc, ".");
     ASSERT_EQ(incomes.size(), 30u);
@@ -95,7 +108,9 @@ TEST_F(Report1Test, SeriesPointsAndLines) {
         const int x = 135 + 14 * j;
         const int iy = 330 - static_cast<int>(std::lround(r.INSUM[j] * scale));
         const int ey = 330 - static_cast<int>(std::lround(r.EXSUM[j] * scale));
-        peak_seen = peak_seen || iy == 130 || ey == 130;
+        peak_seen = peak_seen || r.INSUM[j] == peak || r.EXSUM[j] == peak;
+        EXPECT_GE(iy, 130); // never above where the chart puts its largest amount
+        EXPECT_GE(ey, 130);
         EXPECT_EQ(incomes[j].x, x - 3);
         EXPECT_EQ(incomes[j].y, iy - 8);
         EXPECT_EQ(incomes[j].text_color, GREEN);
@@ -103,7 +118,7 @@ TEST_F(Report1Test, SeriesPointsAndLines) {
         EXPECT_EQ(expenses[j].y, ey - 10);
         EXPECT_EQ(expenses[j].text_color, RED);
     }
-    EXPECT_TRUE(peak_seen); // the peak is plotted at YTOP30
+    EXPECT_TRUE(peak_seen);
     const auto lines = dc.of_kind(GdiOp::LineTo);
     ASSERT_EQ(lines.size(), 58u);
     // The first line of each series joins year 0 to year 1.
@@ -119,6 +134,8 @@ TEST_F(Report1Test, SeriesPointsAndLines) {
 TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
     load_sample_and_scale(1366, 716);
     ASSERT_EQ(LAYOUT.font3_drawn, 27); // 1.5 x the reference height
+    // The age labels leave 17 x 716 / 480 = 25 units between them and "Age":
+    // the chart font is 25 high.
     RecordingDC dc;
     draw(dc);
     const ProjectionResults& r = projection_results();
@@ -127,7 +144,7 @@ TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
         peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
     }
     const Layout& l = LAYOUT;
-    const double scale = (l.YBOT30 - l.YTOP30) / peak;
+    const double scale = l.RSY[3] / round_step(peak * l.RSY[3] * 200.0 / (33.0 * (l.YBOT30 - l.YTOP30)));
     const auto incomes = texts_equal(dc, "+");
     const auto expenses = texts_equal(dc, ".");
     const auto lines = dc.of_kind(GdiOp::LineTo);
@@ -138,12 +155,12 @@ TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
         const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;
         const int iy = l.YBOT30 - static_cast<int>(std::lround(r.INSUM[j] * scale));
         const int ey = l.YBOT30 - static_cast<int>(std::lround(r.EXSUM[j] * scale));
-        EXPECT_EQ(incomes[j].x, x - 5) << j;   // 3 x 1.5 = 4.5 -> 5
-        EXPECT_EQ(incomes[j].y, iy - 12) << j; // 8 x 1.5
+        EXPECT_EQ(incomes[j].x, x - 4) << j;   // 3 x 25 / 18 = 4.2
+        EXPECT_EQ(incomes[j].y, iy - 11) << j; // 8 x 25 / 18 = 11.1
         EXPECT_EQ(incomes[j].text_color, GREEN) << j;
-        EXPECT_EQ(incomes[j].font.lfHeight, 27) << j;
+        EXPECT_EQ(incomes[j].font.lfHeight, 25) << j;
         EXPECT_EQ(expenses[j].x, x) << j;
-        EXPECT_EQ(expenses[j].y, ey - 15) << j; // 10 x 1.5
+        EXPECT_EQ(expenses[j].y, ey - 14) << j; // 10 x 25 / 18 = 13.9
         EXPECT_EQ(expenses[j].text_color, RED) << j;
         if (j > 0) {
             const GdiRecord& income_line = lines[2 * (j - 1)];
@@ -158,10 +175,12 @@ TEST_F(Report1Test, MarkersFollowTheChartFontInALargerWindow) {
 }
 
 // A chart font no taller than the reference leaves the markers where the
-// support library puts them: "+" 3 left and 8 up, "." 10 up.
-TEST_F(Report1Test, MarkersKeepTheLibraryOffsetsInASmallerWindow) {
-    load_sample_and_scale(320, 240);
-    ASSERT_EQ(LAYOUT.font3_drawn, 9);
+// support library puts them: "+" 3 left and 8 up, "." 10 up. At 640 x 480 the
+// chart font is 17, one less than the reference, so that the age labels end
+// above "Age" and the indicator box.
+TEST_F(Report1Test, MarkersKeepTheLibraryOffsetsAtTheReferenceSize) {
+    load_sample_and_scale(640, 480);
+    ASSERT_EQ(LAYOUT.font3_drawn, 18);
     RecordingDC dc;
     draw(dc);
     const ProjectionResults& r = projection_results();
@@ -170,7 +189,7 @@ TEST_F(Report1Test, MarkersKeepTheLibraryOffsetsInASmallerWindow) {
         peak = std::fmax(peak, std::fmax(std::fabs(r.INSUM[j]), std::fabs(r.EXSUM[j])));
     }
     const Layout& l = LAYOUT;
-    const double scale = (l.YBOT30 - l.YTOP30) / peak;
+    const double scale = l.RSY[3] / round_step(peak * l.RSY[3] * 200.0 / (33.0 * (l.YBOT30 - l.YTOP30)));
     const auto incomes = texts_equal(dc, "+");
     const auto expenses = texts_equal(dc, ".");
     ASSERT_EQ(incomes.size(), 30u);
@@ -293,13 +312,14 @@ TEST_F(Report1Test, PaperDrawsTheIncomeSeriesBlack) {
     EXPECT_EQ(differences, 31);
 }
 
+// With every total 0 the peak is 1 and the scale steps are a whole dollar.
 TEST_F(Report1Test, AllZeroTotalsUseAPeakOfOne) {
     load({{"Old", true, 500, 2020, 30, 0}}); // starts before the current year: contributes nothing
     calculate();
     scale_client(640, 480);
     RecordingDC dc;
     draw(dc);
-    const char* labels[] = {"     0", "     0", "     0", "     1", "     1", "     1", "     1"};
+    const char* labels[] = {"     0", "     1", "     2", "     3", "     4", "     5", "     6"};
     for (int k = 0; k <= 6; ++k) {
         EXPECT_EQ(find_text_at(dc, 65, 330 - 33 * k - 10)->text, labels[k]) << k;
     }
@@ -320,7 +340,7 @@ TEST_F(Report1Test, PeakOf1200GivesScaleStepsOf200) {
         EXPECT_EQ(find_text_at(dc, 65, 330 - 33 * k - 10)->text, expected) << k;
     }
     for (const GdiRecord& plus : texts_equal(dc, "+")) {
-        EXPECT_EQ(plus.y, 130 - 8);
+        EXPECT_EQ(plus.y, 132 - 8); // on the top grid line, 1200 = 6 x 200
     }
 }
 

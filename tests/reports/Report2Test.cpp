@@ -3,6 +3,7 @@
 // client area.
 #include "ReportFixture.h"
 
+#include "platform/gdi/FontFaces.h"
 #include "reports/Painter.h"
 
 #include <cmath>
@@ -108,7 +109,10 @@ TEST_F(Report2Test, BarsAmountsAndLabels) {
     EXPECT_EQ(drawn.back().x, 513);
 }
 
-TEST_F(Report2Test, LargestNegativeBarReachesTheBase) {
+// The largest net income, negative, would reach YBOT (330) with its amount
+// 3 below it, across the box's bottom edge (339) and over the age labels: the
+// bars are shortened until the amount fits inside the box.
+TEST_F(Report2Test, LargestNegativeBarLeavesRoomForItsAmount) {
     load({{"Rent", false, 350, 2026, 1, 0}, {"Food", false, 100, 2027, 9, 0}});
     calculate();
     scale_client(640, 480);
@@ -118,9 +122,13 @@ TEST_F(Report2Test, LargestNegativeBarReachesTheBase) {
     ASSERT_EQ(drawn.size(), 10u);
     EXPECT_EQ(drawn[0].brush_color, BAR_DOWN);
     EXPECT_EQ(drawn[0].y, 230);
-    EXPECT_EQ(drawn[0].y2, 330);
-    EXPECT_EQ(find_text_at(dc, 135, 333)->text, "  -350");
-    EXPECT_EQ(drawn[1].y2, 230 + 29); // 100 / 350 x 100 = 28.6
+    const GdiRecord* amount = find_text_at(dc, 135, drawn[0].y2 + 3);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text, "  -350");
+    const int cell = resolve_font(amount->font).metrics.tmHeight;
+    EXPECT_EQ(drawn[0].y2 + 3 + cell, 339); // the amount ends on the row above the edge
+    const double scale = (drawn[0].y2 - 230) / 350.0;
+    EXPECT_EQ(drawn[1].y2, 230 + std::lround(100 * scale));
 }
 
 TEST_F(Report2Test, ZeroNetIncomeDrawsFlatRedBars) {
@@ -155,63 +163,53 @@ TEST_F(Report2Test, ThirdDecadeWindow) {
     for (int i = 20; i < 30; ++i) {
         peak = std::fmax(peak, std::fabs(r.DIFF[i]));
     }
+    // The largest, negative, is shortened so that its amount stays in the
+    // box; every bar follows the same scale.
     const auto drawn = bars(dc);
-    const int height = static_cast<int>(std::lround(r.DIFF[29] * 100 / peak));
-    EXPECT_EQ(drawn[9].height(), std::abs(height));
+    int largest = 0;
+    for (int j = 0; j < 10; ++j) {
+        largest = std::max(largest, drawn[j].height());
+    }
+    EXPECT_LT(largest, 100);
+    EXPECT_GT(largest, 80);
+    const int height = static_cast<int>(std::lround(r.DIFF[29] * largest / peak));
+    EXPECT_NEAR(drawn[9].height(), std::abs(height), 1);
 }
 
-TEST_F(Report2Test, WiderWindowMovesTheAmountsLeft) {
-    load_sample_and_scale(800, 600);
-    RecordingDC dc;
-    draw(dc);
-    const auto drawn = bars(dc);
-    ASSERT_EQ(drawn.size(), 10u);
-    EXPECT_EQ(drawn[0].width(), 49); // 54 - 5
-    const ProjectionResults& r = projection_results();
-    char amount[16];
-    std::snprintf(amount, sizeof amount, "%6ld", std::lround(r.DIFF[0]));
-    const GdiRecord* label = dc.find_text(amount);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->x, drawn[0].x - 20);
-    EXPECT_EQ(drawn[0].x, 156 + 13); // XBOXLT + FUD5 at 800 x 600
-}
-
-// In the wide form the amounts, moved 20 to the left, are wider than the room
-// between two bars; they are written once more from the right to the left so
-// that no amount's blanks or the next bar cover the digits of the one before.
-// At 640 x 480 every amount is written once, by the bar's own routine.
-TEST_F(Report2Test, WideAmountsAreWrittenAgainFromTheRight) {
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1366, 716}}) {
+// In a wider window (bars wider than 40) each amount stands centred over or
+// under its own bar, a small gap from it, drawn without a cell of its own on
+// the chart's shading; at 640 x 480 the bar's own routine places it.
+TEST_F(Report2Test, WideAmountsStandCentredOnTheirBars) {
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{800, 600}, std::pair{1920, 1080}}) {
         load_sample_and_scale(w, h);
         RecordingDC dc;
         draw(dc);
         const auto drawn = bars(dc);
         ASSERT_EQ(drawn.size(), 10u);
         const bool wide = drawn[0].width() > 40;
+        EXPECT_EQ(wide, w > 640);
         const ProjectionResults& r = projection_results();
-        const int half = (drawn[0].width() + 1) / 2;
-        std::vector<std::size_t> last_at;
         for (int j = 0; j < 10; ++j) {
             char amount[16];
             std::snprintf(amount, sizeof amount, "%6ld", std::lround(r.DIFF[j]));
+            const auto found = texts_equal(dc, amount);
+            ASSERT_EQ(found.size(), 1u) << w << " x " << h << ", bar " << j;
+            const GdiRecord& label = found[0];
             const GdiRecord& bar = drawn[j];
-            const bool up = bar.y2 == LAYOUT.YLINE && bar.y < bar.y2;
-            const int x = bar.x - (wide ? 20 : 0);
-            const int y = up ? bar.y - half : bar.y2 + (wide ? 10 : 3);
-            std::vector<std::size_t> at;
-            for (std::size_t i = 0; i < dc.size(); ++i) {
-                if (dc[i].kind == GdiOp::TextOut && dc[i].text == amount && dc[i].x == x && dc[i].y == y) {
-                    at.push_back(i);
-                }
+            EXPECT_EQ(label.bk_mode, TRANSPARENT);
+            EXPECT_EQ(label.text_color, BLACK);
+            const int cell = resolve_font(label.font).metrics.tmHeight;
+            if (!wide) {
+                EXPECT_EQ(label.x, bar.x);
+                EXPECT_EQ(label.y, bar.y - 20); // half the bar width above it
+                continue;
             }
-            ASSERT_EQ(at.size(), wide ? 2u : 1u) << w << " x " << h << ", bar " << j;
-            EXPECT_EQ(dc[at.back()].text_color, BLACK);
-            last_at.push_back(at.back());
-        }
-        if (wide) {
-            for (int j = 0; j < 9; ++j) {
-                EXPECT_GT(last_at[j], last_at[j + 1]) << "bar " << j << " is written after bar " << j + 1;
-            }
+            const std::string digits = std::string(amount).substr(std::string(amount).find_first_not_of(' '));
+            const int ink_left =
+                label.x + font_text_width(label.font, std::string(amount).substr(0, 6 - digits.size()));
+            const int ink_right = ink_left + font_text_width(label.font, digits);
+            EXPECT_LE(std::abs((ink_left + ink_right) - (bar.x + bar.x2)), 1) << w << " bar " << j;
+            EXPECT_EQ(label.y + cell, bar.y - 2) << w << " bar " << j; // positive: above, 2 from the top
         }
     }
 }

@@ -1,0 +1,112 @@
+// FontFit.cpp - measuring trial fonts on a device context, and the answers
+// kept for the next drawing.
+#include "reports/FontFit.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace {
+
+struct Measure {
+    int cell = 0;
+    std::vector<int> widths;
+};
+
+Measure measure(HDC dc, const FontStyle& style, int height, const std::vector<FitText>& texts) {
+    LOGFONT f{};
+    f.lfHeight = static_cast<std::int16_t>(height);
+    f.lfWeight = static_cast<std::int16_t>(style.weight);
+    f.lfItalic = style.italic ? 1 : 0;
+    f.lfQuality = style.quality_code == 1 ? DRAFT_QUALITY : DEFAULT_QUALITY;
+    std::strncpy(f.lfFaceName, style.face != nullptr ? style.face : "", LF_FACESIZE - 1);
+    Measure m;
+    HFONT font = CreateFontIndirect(&f);
+    if (font == nullptr) {
+        return m;
+    }
+    HGDIOBJ previous = SelectObject(dc, font);
+    m.cell = cell_height(dc);
+    for (const FitText& t : texts) {
+        m.widths.push_back(text_width(dc, t.text));
+    }
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    return m;
+}
+
+bool fits(const Measure& m, int cell_limit, const std::vector<FitText>& texts) {
+    if (m.cell <= 0 || m.cell > cell_limit || m.widths.size() != texts.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (m.widths[i] > texts[i].width) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string key_of(const FontStyle& style, int height, int cell_limit, const std::vector<FitText>& texts) {
+    std::string key = style.face != nullptr ? style.face : "";
+    key += '\x1f';
+    key += std::to_string(style.weight) + '/' + (style.italic ? '1' : '0') + '/' +
+           std::to_string(style.quality_code) + '/' + std::to_string(height) + '/' +
+           std::to_string(cell_limit);
+    for (const FitText& t : texts) {
+        key += '\x1f';
+        key.append(t.text);
+        key += '\x1e' + std::to_string(t.width);
+    }
+    return key;
+}
+
+} // namespace
+
+int text_width(HDC dc, std::string_view text) {
+    SIZE size;
+    if (text.empty() || GetTextExtentPoint(dc, text.data(), static_cast<int>(text.size()), &size) == 0) {
+        return 0;
+    }
+    return size.cx;
+}
+
+int cell_height(HDC dc) {
+    TEXTMETRIC tm;
+    return GetTextMetrics(dc, &tm) != 0 ? tm.tmHeight : 0;
+}
+
+int fitted_font_height(HDC dc, const FontStyle& style, int height, int cell_limit,
+                       const std::vector<FitText>& texts) {
+    if (height < 1) {
+        return height;
+    }
+    static std::unordered_map<std::string, int> answers;
+    std::string key =
+        key_of(style, height, cell_limit, texts) + '\x1d' + std::to_string(GetDeviceCaps(dc, LOGPIXELSY));
+    if (auto found = answers.find(key); found != answers.end()) {
+        return found->second;
+    }
+    int best = 1;
+    if (fits(measure(dc, style, height, texts), cell_limit, texts)) {
+        best = height;
+    } else {
+        // The cell and the widths grow with the height: the tallest fitting
+        // height lies below the first that does not fit.
+        int low = 1;
+        int high = height - 1;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            if (fits(measure(dc, style, mid, texts), cell_limit, texts)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+    }
+    if (answers.size() > 4096) {
+        answers.clear();
+    }
+    answers.emplace(std::move(key), best);
+    return best;
+}

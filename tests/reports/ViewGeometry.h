@@ -1,0 +1,148 @@
+// ViewGeometry.h - what a recorded view looks like as boxes: the cell of
+// every text (as the font draws it), every rule and box edge, every bar, and
+// the checks that none of them collide.
+#pragma once
+
+#include "platform/gdi/FontFaces.h"
+#include "platform/gdi/RecordingDC.h"
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct Box {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    std::string what;
+
+    [[nodiscard]] bool intersects(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    [[nodiscard]] bool overlaps_horizontally(const Box& o) const { return left < o.right && o.left < right; }
+};
+
+inline std::string describe(const Box& b) {
+    std::ostringstream out;
+    out << '"' << b.what << "\" [" << b.left << ',' << b.top << " - " << b.right << ',' << b.bottom << ']';
+    return out.str();
+}
+
+struct ViewBoxes {
+    std::vector<Box> texts; // the ink of every text: from its first to its last character that is not a blank
+    std::vector<Box> cells; // the cell each text paints: the whole text when opaque, else its ink
+    std::vector<Box> marks; // chart markers and the year marks: symbols, drawn transparent
+    std::vector<Box> rules; // rules, grid lines, ticks and the edges of boxes
+    std::vector<Box> bars;  // the filled bars of the bar chart
+    std::vector<GdiRecord> opaque_marks;
+};
+
+constexpr COLORREF GEOMETRY_BAR_UP = RGB(0, 200, 0);
+constexpr COLORREF GEOMETRY_BAR_DOWN = RGB(200, 0, 0);
+
+// A text's ink (between its first and its last character that is not a
+// blank) and its cell: with an opaque background the whole text, whose
+// blanks paint the background too; drawn transparent, its ink.
+inline bool text_boxes(const GdiRecord& r, Box& ink, Box& cell) {
+    const std::size_t first = r.text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return false;
+    }
+    const std::size_t last = r.text.find_last_not_of(' ');
+    const int height = resolve_font(r.font).metrics.tmHeight;
+    const int x = r.x + font_text_width(r.font, r.text.substr(0, first));
+    ink = Box{x, r.y, x + font_text_width(r.font, r.text.substr(first, last - first + 1)), r.y + height,
+              r.text};
+    cell = r.bk_mode == TRANSPARENT
+               ? ink
+               : Box{r.x, r.y, r.x + font_text_width(r.font, r.text), r.y + height, r.text};
+    return true;
+}
+
+inline bool is_mark_text(const std::string& t) {
+    return t == "+" || t == "." || t == "|";
+}
+
+inline ViewBoxes view_boxes(const RecordingDC& dc, bool chart_marks) {
+    ViewBoxes v;
+    for (const GdiRecord& r : dc.records()) {
+        if (r.kind == GdiOp::TextOut) {
+            Box ink;
+            Box cell;
+            if (!text_boxes(r, ink, cell)) {
+                continue;
+            }
+            if (chart_marks && is_mark_text(r.text)) {
+                v.marks.push_back(ink);
+                if (r.bk_mode != TRANSPARENT) {
+                    v.opaque_marks.push_back(r);
+                }
+            } else {
+                v.texts.push_back(ink);
+                v.cells.push_back(cell);
+            }
+        } else if (r.kind == GdiOp::Rectangle) {
+            const int w = r.x2 - r.x;
+            const int h = r.y2 - r.y;
+            if (w <= 0 || h <= 0) {
+                continue;
+            }
+            if (w <= 2 || h <= 2) {
+                v.rules.push_back(Box{r.x, r.y, r.x2, r.y2, "rule"});
+                continue;
+            }
+            const int pen = r.pen_null ? 0 : r.pen_width;
+            if (pen > 0) {
+                v.rules.push_back(Box{r.x, r.y, r.x2, r.y + pen, "top edge"});
+                v.rules.push_back(Box{r.x, r.y2 - pen, r.x2, r.y2, "bottom edge"});
+                v.rules.push_back(Box{r.x, r.y, r.x + pen, r.y2, "left edge"});
+                v.rules.push_back(Box{r.x2 - pen, r.y, r.x2, r.y2, "right edge"});
+            }
+            if (!r.brush_null && (r.brush_color == GEOMETRY_BAR_UP || r.brush_color == GEOMETRY_BAR_DOWN)) {
+                v.bars.push_back(Box{r.x, r.y, r.x2, r.y2, "bar"});
+            }
+        }
+    }
+    return v;
+}
+
+// Every collision of a view, one line each; empty when there is none. Two
+// texts collide when their inks overlap or when the cell of the later one
+// paints over the ink of the earlier one.
+inline std::vector<std::string> collisions(const ViewBoxes& v, const Box& area) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < v.texts.size(); ++i) {
+        const Box& a = v.texts[i];
+        for (std::size_t j = i + 1; j < v.texts.size(); ++j) {
+            if (a.intersects(v.texts[j])) {
+                found.push_back("text " + describe(a) + " overlaps text " + describe(v.texts[j]));
+            } else if (a.intersects(v.cells[j])) {
+                found.push_back("text " + describe(a) + " is covered by the cell of " + describe(v.cells[j]));
+            }
+        }
+        for (const Box& rule : v.rules) {
+            if (v.cells[i].intersects(rule)) {
+                found.push_back("text " + describe(a) + " crosses " + describe(rule));
+            }
+        }
+        for (const Box& bar : v.bars) {
+            if (a.intersects(bar)) {
+                found.push_back("text " + describe(a) + " lies on " + describe(bar));
+            }
+        }
+        for (const Box& mark : v.marks) {
+            if (a.intersects(mark)) {
+                found.push_back("text " + describe(a) + " overlaps mark " + describe(mark));
+            }
+        }
+        if (a.left < area.left || a.top < area.top || a.right > area.right || a.bottom > area.bottom) {
+            found.push_back("text " + describe(a) + " leaves " + describe(area));
+        }
+    }
+    for (const GdiRecord& r : v.opaque_marks) {
+        found.push_back("mark \"" + r.text + "\" is drawn with an opaque background");
+    }
+    return found;
+}
