@@ -154,12 +154,19 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     // before the ticks and a year label before the next.
     const int chart_cell = std::min<int>({l.FUD2 - 1, l.RSY[1] - l.FUD2, l.RSY[2] - l.FUD3, l.INDTOP - l.FUD3,
                                           static_cast<int>(l.DL2), l.YBOXBT + l.FUD3 - l.YBOT30});
+    // The widest scale label is the top one.
+    char top_label[16];
+    const double top_value = std::round(6 * step);
+    std::snprintf(top_label, sizeof top_label, "%6.0f", top_value < 1e6 ? top_value : 888888.0);
     const int chart_height =
         fitted_font_height(dc, FontStyle{VIEW.FONTNAME, FW_DEMIBOLD, false, 0}, l.font3_drawn, chart_cell,
-                           {{WIDEST_REAL_INT, l.RSX[17] - l.RSX[12] - TEXT_GAP},
-                            {WIDEST_INT, 4 * l.XPLT1 - TEXT_GAP},
+                           {{top_label, l.RSX[17] - l.RSX[12] - TEXT_GAP},
+                            {WIDEST_YEAR, 4 * l.XPLT1 - TEXT_GAP},
                             {"D", l.RSX[16] - l.RSX[17] - TEXT_GAP}});
     create_painter_font(dc, 0, chart_height, 0, VIEW.FONTNAME);
+    // A scale label stands centred on its grid line: lifted by 10 at the
+    // reference size, and by half its cell in any other.
+    const int label_lift = (cell_height(dc) + 1) / 2 + 1;
     draw_text(dc, l.RSX[14], l.YBOXTP - l.RSY[1], "Year");
     draw_text(dc, l.RSX[14], l.YBOXBT + l.RSY[2], "Age");
 
@@ -167,8 +174,7 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         const int y = l.YBOT30 - k * l.RSY[3];
         Rectangle(dc, l.XBOXLT - l.RSX[12], y - 1, l.XBOXLT - l.RSY[4], y);
         Rectangle(dc, l.XBOXLT, y - 1, l.XBOXRT, y);
-        // Lifted by the 10 units of RXA[12] taken as the height they are.
-        draw_real_int(dc, k * step, l.XBOXLT - l.RSX[17], y - SCALEY(RXA[12], l.report_height));
+        draw_real_int(dc, k * step, l.XBOXLT - l.RSX[17], y - label_lift);
     }
 
     static constexpr char DOLLARS[] = "DOLLARS";

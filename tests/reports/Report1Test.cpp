@@ -376,7 +376,11 @@ TEST_F(Report1Test, ScaleLabelsWiderThanTheirFieldShowAsterisks) {
     long previous = -1;
     int asterisks = 0;
     for (int k = 0; k <= 6; ++k) {
-        const GdiRecord* label = find_text_at(dc, 65, 330 - 33 * k - 10);
+        // Centred on its grid line; the font is smaller for labels this wide.
+        const GdiRecord* label = nullptr;
+        for (int lift = 8; lift <= 10 && label == nullptr; ++lift) {
+            label = find_text_at(dc, 65, 330 - 33 * k - lift);
+        }
         ASSERT_NE(label, nullptr) << k;
         if (label->text == "******") {
             ++asterisks;
