@@ -8,6 +8,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
 shots="${3:-}"
+# The README's pictures: a full-HD screen, the main window maximised on it.
+export E2E_SCREEN=1920x1080
 e2e_begin import xwininfo
 [ -n "$shots" ] && mkdir -p "$shots"
 cp "$examples/working_couple.qrv" "$e2e_work/working_couple.qrv"
@@ -17,7 +19,7 @@ on_screen() {
   w="$(e2e_windows_named "$1" | tail -1)"
   eval "$(xwininfo -id "$w" | awk -F: '/Absolute upper-left X/{print "x=" $2} /Absolute upper-left Y/{print "y=" $2}
     /Width/{print "width=" $2} /Height/{print "height=" $2}' | tr -d ' ')"
-  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1280 ] && [ $((y + height)) -le 1024 ] ||
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le 1920 ] && [ $((y + height)) -le 1080 ] ||
     e2e_fail "\"$1\" is not whole on the screen: ${width}x${height} at $x,$y"
 }
 shot() {

@@ -9,7 +9,8 @@
 # Environment read: QV_PROGRAM (the program), QV_E2E_SHOTS (a folder for
 # screenshots worth keeping, optional), QV_E2E_KEEP (keep the work folder),
 # QV_E2E_KEEP_FAILED (keep it when the scenario fails), QV_E2E_SLOW (a
-# factor that stretches every wait, for a slow machine).
+# factor that stretches every wait, for a slow machine), E2E_SCREEN (the
+# screen's size, 1280x1024 unless set).
 
 set -u
 
@@ -121,7 +122,7 @@ e2e_begin() {
 
   # Xvfb picks a free display itself and tells which (no race between tests).
   exec {e2e_dfd}>"$e2e_work/display"
-  Xvfb -displayfd "$e2e_dfd" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$e2e_work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$e2e_dfd" -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -noreset >"$e2e_work/xvfb.log" 2>&1 &
   e2e_pids+=($!)
   exec {e2e_dfd}>&-
   e2e_wait 150 grep -q '[0-9]' "$e2e_work/display" || e2e_fail "Xvfb did not start: $(cat "$e2e_work/xvfb.log")"

@@ -8,6 +8,8 @@ source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
 shots="${3:-}"
+# The README's pictures: a full-HD screen, the main window maximised on it.
+export E2E_SCREEN=1920x1080
 e2e_begin import compare pdftotext
 [ -n "$shots" ] && mkdir -p "$shots"
 cp "$examples/working_couple.qrv" "$e2e_work/working_couple.qrv"
