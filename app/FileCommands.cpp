@@ -1,8 +1,12 @@
 // FileCommands.cpp - the main window's File commands and its close check.
 #include "app/QORVWINDOW.h"
 
+#include "app/Export.h"
+
 #include "dataentry/DataEntry.h"
+#include "plan/PlanFile.h"
 #include "plan/WorkingPlan.h"
+#include "platform/kernel/Cp1252.h"
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TFILEDIALOG.h"
 #include "printing/TPRINTERINFO.h"
@@ -113,7 +117,7 @@ void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
     std::memcpy(FILENAMESAVE, FILENAME, sizeof FILENAME);
     set_filename("*.QRV");
     bool read = false;
-    if (run_file_dialog(this, SD_FILEOPEN, FILENAME, sizeof FILENAME)) {
+    if (choose_plan_to_open()) {
         // READFILE checks the whole file and resets the slots itself, only
         // when the file is good: a refused file leaves the plan as it was.
         read = READFILE().ok();
@@ -131,6 +135,32 @@ void QORVWINDOW::FILEOPEN(TMESSAGE& /*msg*/) {
         std::memcpy(FILENAME, FILENAMESAVE, sizeof FILENAME);
     }
     SCALEALL();
+}
+
+bool QORVWINDOW::choose_plan_to_open() {
+    if (m_named_plan.empty()) {
+        return run_file_dialog(this, SD_FILEOPEN, FILENAME, sizeof FILENAME);
+    }
+    // A plan named on the command line stands for the name the dialog would give.
+    set_filename(m_named_plan.c_str());
+    m_named_plan.clear();
+    return true;
+}
+
+void QORVWINDOW::open_plan(const std::string& path) {
+    const std::string name = plan_display_name(path);
+    if (name.size() >= sizeof FILENAME) {
+        const std::string text = "The plan file \"" + path + "\" was not opened: its name is longer than " +
+                                 std::to_string(sizeof FILENAME - 1) + " characters. The plan in memory is unchanged.";
+        MessageBox(HWindow, utf8_to_cp1252(text).c_str(), file_error_caption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    // File, Open itself, with this name for the one its dialog would ask for.
+    m_named_plan = name;
+    TMESSAGE msg{};
+    FILEOPEN(msg);
+    m_named_plan.clear();
+    REPAINT();
 }
 
 void QORVWINDOW::FILESAVE(TMESSAGE& /*msg*/) {

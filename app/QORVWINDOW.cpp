@@ -9,6 +9,7 @@
 #include "dataentry/DataEntryState.h"
 #include "plan/PlanFile.h"
 #include "plan/WorkingPlan.h"
+#include "platform/gdi/ImageDC.h"
 #include "platform/kernel/Cp1252.h"
 #include "platform/resources/ResourceStore.h"
 #include "projection/Projection.h"
@@ -17,16 +18,24 @@
 #include "reports/Painter.h"
 #include "reports/Sorting.h"
 #include "reports/ViewState.h"
+#include "reports/ViewTable.h"
 #include "tools/ToolHelpFile.h"
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
 const CommandBinding<QORVWINDOW> COMMANDS[] = {
 #define QV_COMMAND(constant, number, handler, group) {constant, &QORVWINDOW::handler},
 #include "app/Commands.def"
+};
+
+// The keys of the menu commands, and Ctrl+C, which has no menu item.
+constexpr Accelerator ACCELERATORS[] = {
+    {"Ctrl+N", CM_NEW},  {"Ctrl+O", CM_OPEN}, {"Ctrl+S", CM_SAVE},     {"Ctrl+P", CM_PRINT},
+    {"Ctrl+Q", CM_EXIT}, {"F1", CM_CONTENTS}, {"Ctrl+C", CM_COPYVIEW},
 };
 
 void set_grayed(std::vector<MenuItemTemplate>& items, int command, bool grayed) {
@@ -47,6 +56,7 @@ void copy_text(char* field, std::size_t size, const char* text) {
 
 QORVWINDOW::QORVWINDOW(TWINDOWSOBJECT* parent, const char* title) : TWINDOW(parent, title) {
     bind_commands(COMMANDS);
+    on_command(CM_COPYVIEW, &QORVWINDOW::COPYVIEW);
     // 1-2. Overlapped window with caption, system menu, sizing border and the
     // two boxes, default position and size, shown maximized.
     Attr.Style = WS_OVERLAPPEDWINDOW;
@@ -98,6 +108,7 @@ void QORVWINDOW::GETWINDOWCLASS(WNDCLASS& window_class) {
 
 void QORVWINDOW::SETUPWINDOW() {
     TWINDOW::SETUPWINDOW();
+    SetWindowAccelerators(HWindow, ACCELERATORS, static_cast<int>(std::size(ACCELERATORS)));
     make_printer();
 }
 
@@ -129,6 +140,22 @@ PaintParams QORVWINDOW::paint_params() const {
     // Windows-1252, in which a character without a form shows as "?".
     params.filename = utf8_to_cp1252(filename_text());
     return params;
+}
+
+void QORVWINDOW::COPYVIEW(TMESSAGE& /*msg*/) {
+    const TableRows rows = shown_view_rows(static_cast<View>(VIEW.REPORTSELECTED));
+    const PaintParams params = paint_params();
+    if (rows.empty() || params.client.width <= 0 || params.client.height <= 0) {
+        MessageBeep(0);
+        return;
+    }
+    // The picture is drawn as the window draws it, at the window's size.
+    ImageDC picture(params.client.width, params.client.height);
+    if (!::PAINT(picture.dc(), params)) {
+        MessageBeep(0);
+        return;
+    }
+    SetClipboardTextAndPicture(tab_separated(rows), picture.to_pixels());
 }
 
 std::string QORVWINDOW::filename_text() const {

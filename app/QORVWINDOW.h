@@ -20,6 +20,9 @@ class TPRINTERINFO;
 // Length of FILENAME and FILENAMESAVE, terminator included.
 constexpr int FILENAME_SIZE = 80;
 
+// The command of Ctrl+C, which has no menu item: the view shown goes to the clipboard.
+inline constexpr int CM_COPYVIEW = 120;
+
 // The title of the main window.
 inline constexpr const char* MAIN_WINDOW_TITLE = "Qorvane for Windows";
 
@@ -51,10 +54,18 @@ public:
     // the ten-year view window, font and scaling, help and About.
 #define QV_COMMAND(constant, number, handler, group) void handler(TMESSAGE& msg);
 #include "app/Commands.def"
+    // Opens a plan named on the command line as File, Open opens the file it
+    // is given: the same reading, checks and messages; a plan that cannot be
+    // read leaves the plan in memory as it was.
+    void open_plan(const std::string& path);
 
     // Draws the selected view on a printer page: layouts scaled to the page,
     // then back to the screen's.
     void PRINTER(HDC dc);
+
+    // Ctrl+C: the view shown on the clipboard, as a picture and as
+    // tab-separated text; a beep when nothing is shown.
+    void COPYVIEW(TMESSAGE& msg);
 
     // The window's links to the plan files, the projection and the layout.
     // READFILE and WRITEFILE work on FILENAME, show the message of a file
@@ -93,6 +104,9 @@ private:
     // current year and are still in effect, asks whether to bring them
     // forward to it (Yes brings them forward and marks the plan changed).
     void offer_bring_forward();
+    // The name of the plan to open: from the File Open dialog, or the one
+    // named on the command line; false when the dialog was cancelled.
+    bool choose_plan_to_open();
     void set_command(int command, bool enable);
     // Shows the message of a plan file that was refused or not saved.
     void show_file_message(const PlanFileResult& result);
@@ -104,6 +118,7 @@ private:
     void release_printer();
 
     std::optional<MenuTemplate> m_menu_template; // the menu until the window exists
+    std::string m_named_plan; // a plan named on the command line, until File Open takes it
 };
 
 using PQORVWINDOW = QORVWINDOW*;

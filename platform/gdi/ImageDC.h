@@ -41,6 +41,8 @@ public:
     PixelImage to_pixels() const;
 
     [[nodiscard]] Status save_png(const std::string& path) const;
+    // The image as the bytes of a PNG file.
+    [[nodiscard]] Result<std::string> png_bytes() const;
 
 private:
     struct Impl;

@@ -5,6 +5,8 @@
 #include "platform/qt/GdiPainting.h"
 #include "platform/qt/QtPainterDC.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPainter>
 
@@ -131,4 +133,13 @@ Status ImageDC::save_png(const std::string& path) const {
         return Status::failure("cannot write the image \"" + path + "\"");
     }
     return Status::success();
+}
+
+Result<std::string> ImageDC::png_bytes() const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG")) {
+        return Result<std::string>::failure("cannot make the PNG image");
+    }
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScrollBar>
 #include <QThread>
@@ -320,6 +321,32 @@ BOOL IsMenuItemEnabled(HWND window, UINT command) {
     }
     auto actions = frame->actions_for(command);
     return !actions.empty() && actions.front()->isEnabled() ? 1 : 0;
+}
+
+BOOL SetWindowAccelerators(HWND window, const Accelerator* table, int count) {
+    auto* frame = Window::is_live(window) ? dynamic_cast<WindowFrame*>(window) : nullptr;
+    if (frame == nullptr || (table == nullptr && count > 0)) {
+        return 0;
+    }
+    std::vector<std::pair<std::string, UINT>> list;
+    for (int i = 0; i < count; ++i) {
+        if (table[i].keys != nullptr) {
+            list.emplace_back(table[i].keys, static_cast<UINT>(table[i].command));
+        }
+    }
+    frame->set_accelerators(std::move(list));
+    return 1;
+}
+
+int GetMenuItemKeys(HWND window, UINT command, char* buffer, int size) {
+    auto* frame = Window::is_live(window) ? dynamic_cast<WindowFrame*>(window) : nullptr;
+    const auto actions = frame == nullptr ? std::vector<QAction*>{} : frame->actions_for(command);
+    if (actions.empty()) {
+        return copy_out("", buffer, size);
+    }
+    return copy_out(qstring_to_ansi(actions.front()->shortcut().toString(QKeySequence::PortableText))
+                        .value_or(std::string()),
+                    buffer, size);
 }
 
 int GetMenuItemText(HWND window, UINT command, char* buffer, int size) {

@@ -3,6 +3,7 @@
 #include "platform/qt/UserApplication.h"
 
 #include "platform/qt/WindowFrame.h"
+#include "platform/user/User.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -39,6 +41,19 @@ void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, con
 bool g_quit_pending = false;
 int g_quit_code = 0;
 } // namespace
+
+void DrawWithoutDisplay() {
+    // The offscreen platform draws into memory and opens no display. Its
+    // notes on what it cannot do (and the toolkit's on a session without a
+    // runtime folder) mean nothing to a program that only writes files:
+    // only errors are passed on.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        }
+    });
+}
 
 void UserApplication::ensure() {
     static bool configured = false;

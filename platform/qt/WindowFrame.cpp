@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintEvent>
@@ -177,6 +178,7 @@ void WindowFrame::set_menu(const MenuTemplate& menu) {
             bar->addAction(command_action(item, bar));
         }
     }
+    apply_accelerators();
 }
 
 QAction* WindowFrame::command_action(const MenuItemTemplate& item, QWidget* owner) {
@@ -186,13 +188,47 @@ QAction* WindowFrame::command_action(const MenuItemTemplate& item, QWidget* owne
     action->setCheckable(item.checked);
     action->setChecked(item.checked);
     auto command = static_cast<UINT>(item.command);
-    connect(action, &QAction::triggered, this, [this, command] {
-        if (m_client != nullptr && Window::is_live(this)) {
-            m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
-        }
-    });
+    connect(action, &QAction::triggered, this, [this, command] { send_command(command); });
     m_actions.emplace(command, action);
     return action;
+}
+
+void WindowFrame::send_command(UINT command) {
+    if (m_client != nullptr && Window::is_live(this)) {
+        m_client->window_command(CommandEvent{static_cast<int>(command), 0, nullptr});
+    }
+}
+
+void WindowFrame::set_accelerators(std::vector<std::pair<std::string, UINT>> table) {
+    m_accelerators = std::move(table);
+    apply_accelerators();
+}
+
+void WindowFrame::apply_accelerators() {
+    for (QAction* action : m_window_actions) {
+        removeAction(action);
+        delete action;
+    }
+    m_window_actions.clear();
+    for (const auto& [keys, command] : m_accelerators) {
+        const QKeySequence sequence(QString::fromLatin1(keys.c_str()), QKeySequence::PortableText);
+        const std::vector<QAction*> items = actions_for(command);
+        if (!items.empty()) {
+            // The menu shows the keys right-aligned beside the item's text.
+            for (QAction* item : items) {
+                item->setShortcut(sequence);
+                item->setShortcutContext(Qt::WindowShortcut);
+            }
+            continue;
+        }
+        auto* action = new QAction(this);
+        action->setShortcut(sequence);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const UINT sent = command;
+        connect(action, &QAction::triggered, this, [this, sent] { send_command(sent); });
+        addAction(action);
+        m_window_actions.push_back(action);
+    }
 }
 
 void WindowFrame::add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items) {

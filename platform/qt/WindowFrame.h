@@ -10,6 +10,8 @@
 #include <QMainWindow>
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -29,6 +31,10 @@ public:
     void set_menu(const MenuTemplate& menu);
     // The actions of an item's command number (an item may appear twice).
     std::vector<QAction*> actions_for(UINT command) const;
+    // The accelerators: each key combination sends its command, through the
+    // menu item's action where there is one (greyed with it, its keys shown
+    // beside the text), else through an action of the window itself.
+    void set_accelerators(std::vector<std::pair<std::string, UINT>> table);
     QScrollBar* scroll_bar(int bar) const;
     QWidget* client_area() const;
     WindowClient* client() const { return m_client; }
@@ -53,12 +59,16 @@ private:
     void add_items(QMenu* menu, const std::vector<MenuItemTemplate>& items);
     // A menu item's action, owned by its menu, sending its command number to the window.
     QAction* command_action(const MenuItemTemplate& item, QWidget* owner);
+    void send_command(UINT command);
+    void apply_accelerators();
 
     WindowClient* m_client;
     WindowFrameClient* m_area;
     QScrollBar* m_hbar = nullptr;
     QScrollBar* m_vbar = nullptr;
     std::multimap<UINT, QAction*> m_actions;
+    std::vector<std::pair<std::string, UINT>> m_accelerators;
+    std::vector<QAction*> m_window_actions; // accelerators without a menu item
     bool m_erase_pending = true;
     bool m_destroyed = false;
 };

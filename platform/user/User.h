@@ -7,8 +7,10 @@
 #pragma once
 
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/PixelImage.h"
 
 #include <cstdint>
+#include <string>
 
 class Window;
 
@@ -238,6 +240,23 @@ BOOL SetMenu(HWND window, const MenuTemplate& menu);
 UINT EnableMenuItem(HWND window, UINT command, UINT flags);
 BOOL IsMenuItemEnabled(HWND window, UINT command);
 int GetMenuItemText(HWND window, UINT command, char* buffer, int size);
+// The keys of a frame window's accelerators and the command each sends, as
+// its menu item would: greyed with the item, and shown beside its text. A
+// command without a menu item is sent whenever the window is active.
+// Keys are written "Ctrl+N", "Ctrl+Shift+S", "F1".
+struct Accelerator {
+    const char* keys;
+    int command;
+};
+BOOL SetWindowAccelerators(HWND window, const Accelerator* table, int count);
+// The keys shown beside a menu item ("" when none), like GetMenuItemText.
+int GetMenuItemKeys(HWND window, UINT command, char* buffer, int size);
+// Nothing of this process is shown: windows and drawing go to memory, so a
+// program that only draws into files needs no display. Before anything else
+// of the layer is used.
+void DrawWithoutDisplay();
+// Puts a copy of a view on the clipboard, both as text (Windows-1252) and as a picture.
+BOOL SetClipboardTextAndPicture(const std::string& text, const PixelImage& picture);
 
 // Scroll bars of a frame window.
 int SetScrollPos(HWND window, int bar, int position, BOOL redraw);
