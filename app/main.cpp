@@ -10,9 +10,37 @@
 #include "platform/owl/TWINDOWSOBJECT.h"
 #include "platform/print/SystemPrinters.h"
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
+
+namespace {
+
+// Lets the desktop place and size a window just shown: its messages are
+// handled until its client size has stayed the same for a moment (at most
+// a second and a half).
+void wait_for_settled_size(HWND window) {
+    using clock = std::chrono::steady_clock;
+    const auto give_up = clock::now() + std::chrono::milliseconds(1500);
+    RECT last{};
+    auto same_since = clock::now();
+    while (clock::now() < give_up && IsWindow(window)) {
+        PumpWaitingMessages();
+        RECT now{};
+        GetClientRect(window, &now);
+        if (now.right != last.right || now.bottom != last.bottom || IsWindowVisible(window) == 0) {
+            last = now;
+            same_since = clock::now();
+        } else if (clock::now() - same_since > std::chrono::milliseconds(200)) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const CommandLine line =
@@ -41,6 +69,9 @@ int main(int argc, char** argv) {
     if (!line.plan.empty()) {
         if (auto* window = dynamic_cast<QORVWINDOW*>(application->MainWindow);
             window != nullptr && TWINDOWSOBJECT::is_live(window)) {
+            // The plan is laid out for the window's size, as File, Open lays
+            // it out: the window first takes the size the desktop gives it.
+            wait_for_settled_size(window->HWindow);
             window->open_plan(line.plan);
         }
     }
