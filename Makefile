@@ -6,6 +6,7 @@ TYPE       ?= RelWithDebInfo
 QV_WERROR  ?= OFF
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+ARGS       ?=
 
 .PHONY: all deps configure build run test test-main test-asan format format-check lint bench fuzz install clean
 
@@ -24,7 +25,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@bash scripts/run.sh $(BUILD)/bin/qorvane
+	@bash scripts/run.sh $(BUILD)/bin/qorvane $(ARGS)
 
 # Every test of the normal build, then the unit and dialog tests again in a
 # second build with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -9,7 +9,8 @@ PACKAGES=(
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb openbox xdotool xclip imagemagick poppler-utils x11-utils python3 procps x11vnc
+  xvfb openbox xdotool xclip imagemagick poppler-utils x11-utils python3 procps x11vnc xauth
+  xdg-utils desktop-file-utils libglib2.0-bin shared-mime-info
   cups cups-daemon cups-client cups-bsd libcups2-dev
   clang clang-format clang-tidy libclang-rt-14-dev
 )
