@@ -135,8 +135,8 @@ std::vector<std::vector<std::string>> parse_csv(const std::string& text) {
 void project(const fs::path& plan) {
     WorkingPlan& p = working_plan();
     start_working_plan(p, COMMUN1::GETCURRENTYEAR());
-    ASSERT_TRUE(READFILE(p, plan.string(), UiHooks{}).ok());
-    CALCULATE(projection_results(), p, UiHooks{});
+    ASSERT_TRUE(READFILE(p, plan.string()).ok());
+    ASSERT_TRUE(CALCULATE(projection_results(), p));
 }
 
 TEST_F(ExportTest, CsvOfEveryReportIsTheProjectionInFullPrecision) {
