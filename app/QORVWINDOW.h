@@ -118,7 +118,7 @@ private:
     void release_printer();
 
     std::optional<MenuTemplate> m_menu_template; // the menu until the window exists
-    std::string m_named_plan; // a plan named on the command line, until File Open takes it
+    std::string m_named_plan;                    // a plan named on the command line, until File Open takes it
 };
 
 using PQORVWINDOW = QORVWINDOW*;
