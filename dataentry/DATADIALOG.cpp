@@ -163,8 +163,13 @@ void DATADIALOG::show_cursor_slot() {
 void DATADIALOG::OK(TMESSAGE& msg) {
     WorkingPlan& plan = working_plan();
     DataEntryState& state = data_entry_state();
-    // The slot this dialog shows, whatever other dialogs did to the cursor.
-    const int record = clamp_cursor(m_record);
+    // The slot this dialog shows, whatever other dialogs did to the cursor;
+    // a new item shown beyond the first free slot goes to that slot, since
+    // the slots between would become template items, counted as incomes.
+    int record = clamp_cursor(m_record);
+    if (m_new_position && record > plan.SESSIONCOUNT + 1) {
+        record = plan.SESSIONCOUNT + 1;
+    }
     ShownSlot shown = m_shown;
 
     char name_buffer[ITEMSIZE + 1];

@@ -1,6 +1,7 @@
-// SortCursorTest.cpp - the data-entry cursor after a sort closes up the plan:
-// the next Add goes to the first free slot, so that no slot between the items
-// and the new one becomes a template item that counts as an income.
+// SortCursorTest.cpp - the data-entry cursor after a sort closes up the plan,
+// and a new item added from beyond the first free slot: the item goes to the
+// first free slot, so that no slot between the items and the new one becomes
+// a template item that counts as an income.
 #include "tests/app/AppFixture.h"
 
 #include "dataentry/DataEntryIds.h"
@@ -80,6 +81,28 @@ TEST_F(SortCursor, AfterASortTheNextAddGoesToTheFirstFreeSlot) {
     for (int slot = 1; slot <= working_plan().SESSIONCOUNT; ++slot) {
         EXPECT_NE(slot_name(slot), " ") << slot;
     }
+}
+
+TEST_F(SortCursor, AnAddFromBeyondTheFirstFreeSlotMakesNoTemplateItems) {
+    write_sample_plan();
+    prompter.answer_file(path("sample.qrv"));
+    ASSERT_TRUE(choose(CM_OPEN));
+    ASSERT_EQ(working_plan().SESSIONCOUNT, 2);
+    HWND d = open_data_entry();
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(user_testing::click_button(d, ID_INCREASE));
+    }
+    EXPECT_EQ(control_text(d, ID_RECORDNUM), "7");
+    ASSERT_TRUE(choose_entry(d, ID_DROPDOWNI, "Gifts"));
+    ASSERT_TRUE(user_testing::replace_text(d, ID_EFFECTYEAR, std::to_string(TEST_YEAR)));
+    prompter.answer_message_box(IDYES);
+    ASSERT_TRUE(user_testing::click_button(d, IDOK));
+    EXPECT_EQ(working_plan().SESSIONCOUNT, 3);
+    EXPECT_EQ(slot_name(3), "Gifts");
+    EXPECT_EQ(control_text(d, ID_RECORDNUM), "4");
+    window->CALCULATE();
+    // Salary 3,000 and Gifts 500: no template income of 500 beside them.
+    EXPECT_DOUBLE_EQ(projection_results().INSUM[0], 3500.0);
 }
 
 } // namespace
