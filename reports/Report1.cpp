@@ -33,12 +33,38 @@ struct MarkerShift {
     [[nodiscard]] bool none() const { return plus_x == 0 && plus_y == 0 && dot_y == 0; }
 };
 
-MarkerShift marker_shift(int font_height) {
+// The "." sits on its text's base line, so its shift follows the font's
+// ascent: its base line stays as far below the point, in proportion to the
+// font, as at the reference height (ascent and reference_ascent: of the
+// chart font drawn and of the same face at the reference height).
+MarkerShift marker_shift(int font_height, int ascent, int reference_ascent) {
     if (font_height <= REFERENCE_CHART_FONT) {
         return {};
     }
     const double s = static_cast<double>(font_height) / REFERENCE_CHART_FONT;
-    return {3 - round_half_away(3 * s), 8 - round_half_away(8 * s), 10 - round_half_away(10 * s)};
+    const int dot_y = ascent > 0 && reference_ascent > 0
+                          ? round_half_away((reference_ascent - 10) * s) - ascent + 10
+                          : 10 - round_half_away(10 * s);
+    return {3 - round_half_away(3 * s), 8 - round_half_away(8 * s), dot_y};
+}
+
+int font_ascent(HDC dc) {
+    TEXTMETRIC tm;
+    return GetTextMetrics(dc, &tm) != 0 ? tm.tmAscent : 0;
+}
+
+// The ascent of the chart face at the reference height.
+int reference_ascent(HDC dc) {
+    SETUPFONT(0, FW_DEMIBOLD, REFERENCE_CHART_FONT, 0, 0, VIEW.FONTNAME);
+    HFONT font = CreateFontIndirect(&VIEW.FONTINFO);
+    if (font == nullptr) {
+        return 0;
+    }
+    HGDIOBJ held = SelectObject(dc, font);
+    const int ascent = font_ascent(dc);
+    SelectObject(dc, held);
+    DeleteObject(font);
+    return ascent;
 }
 
 // One point of a series: the marker, and from the second point on the line
@@ -182,7 +208,11 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         draw_text(dc, l.XBOXLT - l.RSX[16], l.DL1 + i * l.DL2, std::string_view(&DOLLARS[i], 1));
     }
 
-    const MarkerShift shift = marker_shift(chart_height);
+    const int chart_ascent = font_ascent(dc);
+    const MarkerShift shift = chart_height > REFERENCE_CHART_FONT
+                                  ? marker_shift(chart_height, chart_ascent, reference_ascent(dc))
+                                  : MarkerShift{};
+    SETUPFONT(0, FW_DEMIBOLD, chart_height, 0, 0, VIEW.FONTNAME);
     // The markers and the year marks are symbols on the chart: they are
     // drawn without a cell of their own, so no grid line or neighbouring
     // point disappears under them.
