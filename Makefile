@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 ARGS       ?=
 
-.PHONY: all deps configure build run test test-main test-asan format format-check lint bench fuzz install clean
+.PHONY: all deps configure build run test test-main test-asan format format-check lint bench bench-export fuzz install clean
 
 all: build
 
@@ -74,6 +74,11 @@ fuzz: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# qorvane --export beside gnuplot drawing the same chart, as whole processes
+# (skipped without gnuplot: apt-get install gnuplot-nox).
+bench-export: build
+	@bash bench/export_vs_gnuplot.sh $(BUILD)/bin/qorvane examples/retiree.qrv
 
 clean:
 	rm -rf $(BUILD)

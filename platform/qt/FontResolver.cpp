@@ -93,6 +93,58 @@ int cell_height(const QFont& font) {
     return metrics.ascent() + metrics.descent();
 }
 
+// The pixel size whose cell height comes nearest wanted, among the sizes from
+// a third of it to twice it and two more; of equally near ones the smallest.
+// The cell grows with the size, never shrinks, so the search starts at the
+// size the cell of the wanted size suggests and looks only at its
+// neighbours: a handful of sizes, each a font the toolkit must load, instead
+// of every size of the range.
+int size_for_cell(QFont& font, int wanted) {
+    const int lo = std::max(1, wanted / 3);
+    const int hi = wanted * 2 + 2;
+    std::map<int, int> cells;
+    const auto cell = [&](int size) {
+        auto found = cells.find(size);
+        if (found != cells.end()) {
+            return found->second;
+        }
+        font.setPixelSize(size);
+        return cells.emplace(size, cell_height(font)).first->second;
+    };
+    const int at_wanted = cell(std::clamp(wanted, lo, hi));
+    int s = at_wanted > 0 ? static_cast<int>(std::lround(static_cast<double>(wanted) * wanted / at_wanted))
+                          : wanted;
+    s = std::clamp(s, lo, hi);
+    // s: the smallest size whose cell reaches wanted (hi when none does).
+    if (cell(s) >= wanted) {
+        while (s > lo && cell(s - 1) >= wanted) {
+            --s;
+        }
+    } else {
+        while (s < hi && cell(s) < wanted) {
+            ++s;
+        }
+    }
+    const auto first_of_equal = [&](int size) {
+        while (size > lo && cell(size - 1) == cell(size)) {
+            --size;
+        }
+        return size;
+    };
+    if (cell(s) == wanted) {
+        return s;
+    }
+    if (cell(s) < wanted) {
+        return first_of_equal(s); // even the largest size falls short
+    }
+    if (s == lo) {
+        return s;
+    }
+    const int below = wanted - cell(s - 1);
+    const int above = cell(s) - wanted;
+    return above < below ? s : first_of_equal(s - 1);
+}
+
 // The default cell height of a logical font whose height is 0.
 constexpr int k_default_cell = 16;
 
@@ -162,19 +214,8 @@ const FontResolver::Resolved& FontResolver::resolve(const LOGFONT& logfont) {
         // A negative height is the character height without internal leading: the em size.
         pixel_size = -logfont.lfHeight;
     } else {
-        int wanted = logfont.lfHeight == 0 ? k_default_cell : logfont.lfHeight;
-        int best_difference = 1 << 30;
-        for (int size = std::max(1, wanted / 3); size <= wanted * 2 + 2; ++size) {
-            font.setPixelSize(size);
-            int difference = std::abs(cell_height(font) - wanted);
-            if (difference < best_difference) {
-                best_difference = difference;
-                pixel_size = size;
-            }
-            if (difference == 0) {
-                break;
-            }
-        }
+        const int wanted = logfont.lfHeight == 0 ? k_default_cell : logfont.lfHeight;
+        pixel_size = size_for_cell(font, wanted);
     }
     font.setPixelSize(std::max(1, pixel_size));
 

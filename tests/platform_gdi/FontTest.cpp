@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -186,6 +188,33 @@ TEST(StockFont, IsTheSystemFace) {
     TEXTMETRIC metrics;
     ASSERT_TRUE(GetTextMetrics(image.dc(), &metrics));
     EXPECT_NEAR(metrics.tmHeight, 16, 1);
+}
+
+// The pixel size of a cell height is the one whose cell comes nearest it, of
+// equally near ones the smallest, among the sizes from a third of it to twice
+// it and two more: checked against every size of that range, the cell of a
+// size being what a font of that em size (a negative height) measures.
+TEST(FontTest, CellHeightGivesTheNearestSizeOfTheWholeRange) {
+    for (const char* face : {"Times", "System", "Helv", "Courier"}) {
+        for (int weight : {FW_NORMAL, FW_DEMIBOLD, FW_BOLD}) {
+            for (bool italic : {false, true}) {
+                for (int wanted = 1; wanted <= 48; ++wanted) {
+                    int best = 0;
+                    int best_difference = 1 << 30;
+                    for (int size = std::max(1, wanted / 3); size <= wanted * 2 + 2; ++size) {
+                        const ResolvedFontInfo at = resolve_font(make_font(face, -size, weight, italic));
+                        const int difference = std::abs(at.metrics.tmHeight - wanted);
+                        if (difference < best_difference) {
+                            best_difference = difference;
+                            best = size;
+                        }
+                    }
+                    EXPECT_EQ(resolve_font(make_font(face, wanted, weight, italic)).pixel_size, best)
+                        << face << " weight " << weight << " italic " << italic << " cell " << wanted;
+                }
+            }
+        }
+    }
 }
 
 } // namespace
