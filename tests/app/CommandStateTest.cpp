@@ -1,7 +1,7 @@
 // CommandStateTest.cpp - the greying of the plan commands after each event:
 // start, New, a save with nothing to save, a projection with and without
 // items, a paint with no items, the first paint after a projection.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "platform/gdi/RecordingDC.h"
 

@@ -1,7 +1,7 @@
 // FileCommandsTest.cpp - File New, Open, Save, Save As and Exit through the
 // close check, with every answer to "Do you want to save?", cancelled
 // dialogs, a failed save and a file that cannot be read.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "platform/gdi/RecordingDC.h"
 

@@ -2,7 +2,7 @@
 // limits and ranges at the edges; the projection commands; the view window;
 // font and scaling; the choice of view; help and the About box; the dialog
 // commands.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "app/GETHELPFILE.h"
 #include "platform/gdi/RecordingDC.h"

@@ -1,7 +1,7 @@
 // StartupTest.cpp - start-up: the title picture, the main window made by the
 // application object, its window class, menu, scroller, the start-up plan,
 // the report state and the defaults of the dialogs' record.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "app/GETHELPFILE.h"
 #include "app/QORVAPPLICATION.h"

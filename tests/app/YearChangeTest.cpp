@@ -3,7 +3,7 @@
 // year and are still in effect; Yes makes them begin this year with the
 // amounts they have grown to and the years they have left, No leaves the
 // plan as read. On the test clock, in 2027 and in 2030.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "platform/gdi/RecordingDC.h"
 #include "projection/Projection.h"

@@ -1,7 +1,7 @@
 // PlanReplacedTest.cpp - a data-entry dialog left open while the plan's slots
 // are replaced (File Open) or rearranged (a sort) shows the cursor's slot of
 // the plan as it is now, so that its Add writes what it shows.
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "dataentry/DataEntryIds.h"
 

@@ -1,7 +1,7 @@
 // ReportAfterAddTest.cpp - the data-entry dialog opened by the main window's
 // Data command: an item added while Report 3 is shown appears in the report
 // at the main window's next paint.
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "dataentry/DataEntryIds.h"
 #include "platform/gdi/RecordingDC.h"

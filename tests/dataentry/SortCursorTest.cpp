@@ -2,7 +2,7 @@
 // and a new item added from beyond the first free slot: the item goes to the
 // first free slot, so that no slot between the items and the new one becomes
 // a template item that counts as an income.
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "dataentry/DataEntryIds.h"
 #include "plan/DeleteMarker.h"

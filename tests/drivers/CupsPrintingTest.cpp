@@ -16,6 +16,7 @@
 #include "platform/user/UserTesting.h"
 #include "printing/TPRINTERINFO.h"
 #include "printing/WINPRINT.h"
+#include "tests/support/PrintJobTools.h"
 
 #include <gtest/gtest.h>
 
@@ -60,13 +61,7 @@ protected:
     }
 
     bool print(TPRINTERINFO& pi, const std::function<void(HDC)>& draw) {
-        if (!pi.STARTDOC(DOCUMENT_NAME)) {
-            return false;
-        }
-        draw(pi.PRINTDC);
-        pi.NEWFRAME();
-        pi.ENDDOC();
-        return true;
+        return test_support::print_one_page(pi, draw);
     }
 
     static void page(HDC dc) {
@@ -88,15 +83,7 @@ protected:
         return out;
     }
 
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const PromptRecord& record : m_script.shown()) {
-            if (record.kind == PromptKind::MessageBox) {
-                texts.push_back(record.text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> messages() const { return test_support::message_texts(m_script); }
 
     ScriptedPrompter m_script;
     std::unique_ptr<ScopedPrompter> m_installed;

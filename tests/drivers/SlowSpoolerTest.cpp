@@ -19,6 +19,7 @@
 #include "platform/user/UserTesting.h"
 #include "printing/TPRINTERINFO.h"
 #include "printing/WINPRINT.h"
+#include "tests/support/PrintJobTools.h"
 
 #include <gtest/gtest.h>
 
@@ -216,25 +217,9 @@ protected:
         Rectangle(dc, 150, 150, 2000, 400);
     }
 
-    bool run_job(TPRINTERINFO& pi) {
-        if (!pi.STARTDOC(DOCUMENT_NAME)) {
-            return false;
-        }
-        page(pi.PRINTDC);
-        pi.NEWFRAME();
-        pi.ENDDOC();
-        return true;
-    }
+    bool run_job(TPRINTERINFO& pi) { return test_support::print_one_page(pi, page); }
 
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const PromptRecord& record : m_script.shown()) {
-            if (record.kind == PromptKind::MessageBox) {
-                texts.push_back(record.text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> messages() const { return test_support::message_texts(m_script); }
 
     ScriptedPrompter m_script;
     std::unique_ptr<ScopedPrompter> m_installed;

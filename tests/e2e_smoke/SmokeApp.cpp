@@ -5,6 +5,7 @@
 #include "platform/owl/TAPPLICATION.h"
 #include "platform/owl/TDIALOG.h"
 #include "platform/owl/TWINDOW.h"
+#include "tests/support/TestDialogs.h"
 
 #include <cstdio>
 
@@ -37,33 +38,15 @@ MenuTemplate smoke_menu() {
 }
 
 DialogTemplate smoke_dialog() {
-    DialogTemplate t;
-    t.name = "SmokeDialog";
+    DialogTemplate t = test_support::dialog_template("SmokeDialog", "Smoke Dialog", 160, 60);
     t.x = 20;
     t.y = 20;
-    t.width = 160;
-    t.height = 60;
     t.class_name = "bordlg";
-    t.caption = "Smoke Dialog";
-    t.popup = t.has_caption = t.sysmenu = t.visible = true;
-    auto add = [&t](ControlKind kind, const char* text, int id, int x, int y, int w,
-                    int h) -> ControlTemplate& {
-        ControlTemplate c;
-        c.kind = kind;
-        c.text = text;
-        c.id = id;
-        c.x = x;
-        c.y = y;
-        c.width = w;
-        c.height = h;
-        c.tabstop = kind != ControlKind::Text;
-        t.controls.push_back(c);
-        return t.controls.back();
-    };
-    add(ControlKind::Text, "&Name:", -1, 6, 8, 30, 8);
-    add(ControlKind::Edit, "", 101, 40, 6, 100, 12);
-    add(ControlKind::Button, "OK", IDOK, 30, 36, 40, 16).default_button = true;
-    add(ControlKind::Button, "Cancel", IDCANCEL, 90, 36, 40, 16);
+    using test_support::add_control;
+    add_control(t, ControlKind::Text, "&Name:", -1, 6, 8, 30, 8);
+    add_control(t, ControlKind::Edit, "", 101, 40, 6, 100, 12);
+    add_control(t, ControlKind::Button, "OK", IDOK, 30, 36, 40, 16).default_button = true;
+    add_control(t, ControlKind::Button, "Cancel", IDCANCEL, 90, 36, 40, 16);
     return t;
 }
 

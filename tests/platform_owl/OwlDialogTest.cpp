@@ -7,6 +7,7 @@
 #include "platform/owl/TWINDOW.h"
 #include "platform/resources/ResourceStore.h"
 #include "platform/user/UserTesting.h"
+#include "tests/support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -22,25 +23,12 @@ constexpr int ID_FLAG = 103;
 constexpr int ID_PRINTERS = 104;
 
 DialogTemplate small_template(const char* caption) {
-    DialogTemplate t;
-    t.name = "SMALL";
-    t.width = 160;
-    t.height = 90;
-    t.caption = caption;
+    DialogTemplate t = test_support::dialog_template("SMALL", caption, 160, 90);
     t.class_name = "bordlg";
-    t.popup = t.has_caption = t.sysmenu = t.visible = true;
+    // None of its controls is marked TABSTOP.
     auto add = [&t](ControlKind kind, const char* text, int id, int x, int y, int w,
                     int h) -> ControlTemplate& {
-        ControlTemplate c;
-        c.kind = kind;
-        c.text = text;
-        c.id = id;
-        c.x = x;
-        c.y = y;
-        c.width = w;
-        c.height = h;
-        t.controls.push_back(c);
-        return t.controls.back();
+        return test_support::add_control(t, kind, text, id, x, y, w, h, false);
     };
     add(ControlKind::Text, "Field:", -1, 4, 6, 30, 8);
     add(ControlKind::Edit, "", ID_FIELD, 36, 4, 60, 12);

@@ -7,6 +7,7 @@
 #include "platform/owl/TDIALOG.h"
 #include "platform/owl/TWINDOW.h"
 #include "platform/user/UserTesting.h"
+#include "tests/support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +57,8 @@ MenuTemplate test_menu() {
 }
 
 DialogTemplate ping_template() {
-    DialogTemplate t;
-    t.name = "PING";
-    t.width = 100;
-    t.height = 40;
-    t.caption = "Ping";
-    t.popup = t.has_caption = t.sysmenu = t.visible = true;
-    ControlTemplate b;
-    b.kind = ControlKind::Button;
-    b.text = "&Ping";
-    b.id = ID_PING;
-    b.x = 10;
-    b.y = 10;
-    b.width = 40;
-    b.height = 14;
-    t.controls.push_back(b);
+    DialogTemplate t = test_support::dialog_template("PING", "Ping", 100, 40);
+    test_support::add_control(t, ControlKind::Button, "&Ping", ID_PING, 10, 10, 40, 14, false);
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/user/WindowClient.h"
+#include "tests/support/TestDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -29,49 +30,28 @@ constexpr int ID_WIDE = 111;
 constexpr int ID_TALL = 112;
 constexpr int ID_DELETE = 117;
 
-ControlTemplate& add(DialogTemplate& t, ControlKind kind, const char* text, int id, int x, int y, int cx,
-                     int cy) {
-    ControlTemplate c;
-    c.kind = kind;
-    c.text = text;
-    c.id = id;
-    c.x = x;
-    c.y = y;
-    c.width = cx;
-    c.height = cy;
-    c.tabstop = kind != ControlKind::Text;
-    t.controls.push_back(c);
-    return t.controls.back();
-}
+using test_support::add_control;
 
 // An edit field and the tools' three push buttons; with_default marks the
 // second button as the template's default.
 DialogTemplate buttons_template(bool with_default) {
-    DialogTemplate t;
-    t.name = "BUTTONS";
-    t.width = 160;
-    t.height = 60;
-    t.caption = "Buttons";
-    t.popup = t.has_caption = t.sysmenu = t.visible = true;
-    add(t, ControlKind::Edit, "", ID_FIELD, 10, 8, 60, 12);
-    add(t, ControlKind::PushButton, "E&xit", IDOK, 10, 36, 30, 15);
-    add(t, ControlKind::PushButton, "&Calculate", ID_SECOND, 50, 36, 50, 15).default_button = with_default;
-    add(t, ControlKind::Button, "&Help", 150, 110, 36, 33, 15);
+    DialogTemplate t = test_support::dialog_template("BUTTONS", "Buttons", 160, 60);
+    add_control(t, ControlKind::Edit, "", ID_FIELD, 10, 8, 60, 12);
+    add_control(t, ControlKind::PushButton, "E&xit", IDOK, 10, 36, 30, 15);
+    add_control(t, ControlKind::PushButton, "&Calculate", ID_SECOND, 50, 36, 50, 15).default_button =
+        with_default;
+    add_control(t, ControlKind::Button, "&Help", 150, 110, 36, 33, 15);
     return t;
 }
 
 DialogTemplate faces_template() {
-    DialogTemplate t;
-    t.name = "FACES";
-    t.width = 282;
-    t.height = 192;
-    t.caption = "Data Entry";
-    t.popup = t.has_caption = t.sysmenu = t.visible = true;
-    add(t, ControlKind::Edit, "", ID_FIELD, 10, 8, 60, 12);
-    add(t, ControlKind::Button, "&First", ID_LEFT, 18, 144, 35, 18).faces = {"Button_First"};
-    add(t, ControlKind::Button, "For&ward", ID_WIDE, 70, 144, 80, 14).faces = {"Button_Forward"};
-    add(t, ControlKind::Button, "&Back", ID_TALL, 160, 120, 30, 40).faces = {"Button_Back"};
-    add(t, ControlKind::Button, "&Delete Record", ID_DELETE, 213, 153, 54, 27).faces = {"Button_Delete"};
+    DialogTemplate t = test_support::dialog_template("FACES", "Data Entry", 282, 192);
+    add_control(t, ControlKind::Edit, "", ID_FIELD, 10, 8, 60, 12);
+    add_control(t, ControlKind::Button, "&First", ID_LEFT, 18, 144, 35, 18).faces = {"Button_First"};
+    add_control(t, ControlKind::Button, "For&ward", ID_WIDE, 70, 144, 80, 14).faces = {"Button_Forward"};
+    add_control(t, ControlKind::Button, "&Back", ID_TALL, 160, 120, 30, 40).faces = {"Button_Back"};
+    add_control(t, ControlKind::Button, "&Delete Record", ID_DELETE, 213, 153, 54, 27).faces = {
+        "Button_Delete"};
     return t;
 }
 

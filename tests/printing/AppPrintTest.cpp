@@ -12,6 +12,7 @@
 #include "projection/ProjectionResults.h"
 #include "reports/Layout.h"
 #include "reports/ViewState.h"
+#include "tests/support/MainWindowSetup.h"
 
 #include <cstring>
 
@@ -34,29 +35,14 @@ class AppPrintTest : public PrintingTest {
 protected:
     void SetUp() override {
         PrintingTest::SetUp();
-        SYSTEMTIME clock;
-        clock.wYear = PLAN_YEAR;
-        clock.wMonth = 6;
-        clock.wDay = 15;
-        clock.wHour = 10;
-        SetTestClock(&clock);
-        projection_results() = ProjectionResults{};
-        reset_layout();
-        reset_view_state();
+        test_support::start_program_state(PLAN_YEAR);
         m_app = std::make_unique<TAPPLICATION>("Qorvane");
         window = new QORVWINDOW(nullptr, MAIN_WINDOW_TITLE);
-        ASSERT_NE(m_app->MAKEWINDOW(window), nullptr);
-        m_app->MainWindow = window;
-        ShowWindow(window->HWindow, SW_SHOWMAXIMIZED);
-        ut::process_events();
+        ASSERT_TRUE(test_support::show_main_window(*m_app, window));
         ASSERT_NE(window->PI, nullptr);
     }
     void TearDown() override {
-        if (TWINDOWSOBJECT::is_live(window) && IsWindow(window->HWindow)) {
-            DestroyWindow(window->HWindow);
-        }
-        ut::process_events();
-        window = nullptr;
+        test_support::close_main_window(window);
         m_app.reset();
         SetTestClock(nullptr);
         PrintingTest::TearDown();

@@ -15,6 +15,7 @@
 #include "printing/TPRINTERINFO.h"
 #include "printing/WINPRINT.h"
 #include "tests/support/CommandTools.h"
+#include "tests/support/PrintJobTools.h"
 
 #include <gtest/gtest.h>
 
@@ -95,13 +96,7 @@ protected:
     // Runs one job as File, Print does: STARTDOC, the page, NEWFRAME, ENDDOC.
     // Answers what STARTDOC answered.
     bool print(TPRINTERINFO& pi, const std::function<void(HDC)>& draw) {
-        if (!pi.STARTDOC(DOCUMENT_NAME)) {
-            return false;
-        }
-        draw(pi.PRINTDC);
-        pi.NEWFRAME();
-        pi.ENDDOC();
-        return true;
+        return test_support::print_one_page(pi, draw);
     }
 
     // A simple page: a title and a few lines of figures.
@@ -117,15 +112,7 @@ protected:
     }
 
     // Message texts shown so far, in order.
-    std::vector<std::string> messages() const {
-        std::vector<std::string> texts;
-        for (const PromptRecord& record : m_script.shown()) {
-            if (record.kind == PromptKind::MessageBox) {
-                texts.push_back(record.text);
-            }
-        }
-        return texts;
-    }
+    std::vector<std::string> messages() const { return test_support::message_texts(m_script); }
 
     std::filesystem::path m_folder;
     ScriptedPrompter m_script;

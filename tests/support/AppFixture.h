@@ -13,6 +13,7 @@
 #include "projection/ProjectionResults.h"
 #include "reports/Layout.h"
 #include "reports/ViewState.h"
+#include "tests/support/MainWindowSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -53,15 +54,7 @@ protected:
     virtual int clock_year() const { return TEST_YEAR; }
 
     void SetUp() override {
-        SYSTEMTIME clock;
-        clock.wYear = static_cast<std::uint16_t>(clock_year());
-        clock.wMonth = 6;
-        clock.wDay = 15;
-        clock.wHour = 10;
-        SetTestClock(&clock);
-        projection_results() = ProjectionResults{};
-        reset_layout();
-        reset_view_state();
+        test_support::start_program_state(clock_year());
         // Short: the file dialogs hand over paths of at most 79 characters.
         static int serial = 0;
         m_folder = std::filesystem::path("/tmp") /
@@ -70,20 +63,15 @@ protected:
         std::filesystem::create_directories(m_folder);
         m_app = std::make_unique<TAPPLICATION>("Qorvane");
         m_scoped = std::make_unique<ScopedPrompter>(prompter);
-        window = new CountingWindow();
-        ASSERT_NE(m_app->MAKEWINDOW(window), nullptr);
-        m_app->MainWindow = window;
-        ShowWindow(window->HWindow, SW_SHOWMAXIMIZED);
-        user_testing::process_events();
+        CountingWindow* made = new CountingWindow();
+        window = made;
+        ASSERT_TRUE(test_support::show_main_window(*m_app, made));
     }
 
     void TearDown() override {
         EXPECT_EQ(prompter.pending(), 0U) << "answers left that no prompt took";
-        // The framework owns the window object: destroying its window frees it.
-        if (TWINDOWSOBJECT::is_live(window) && IsWindow(window->HWindow)) {
-            DestroyWindow(window->HWindow);
-        }
-        user_testing::process_events();
+        QORVWINDOW* closing = window;
+        test_support::close_main_window(closing);
         window = nullptr;
         m_app.reset();
         user_testing::process_events();
