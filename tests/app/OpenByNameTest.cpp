@@ -2,7 +2,7 @@
 // Open opens the file it is given (read, projected, the plan commands
 // enabled; a refused file leaves the start-up state and says why); and the
 // keys of the menu items stand beside their unchanged texts.
-#include "AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 #include "app/Export.h"
 
