@@ -366,3 +366,26 @@ TEST_F(PainterTest, ScopedVideoPutsBackTheValueItFound) {
 }
 
 } // namespace
+
+namespace {
+
+// The printed page fits its figures as the screen does: a figure too wide
+// for its field shows asterisks, not its first digits.
+TEST_F(PainterTest, PrintedPageShowsAsterisksForFiguresTooWideForTheirField) {
+    load({{"Windfall", true, 99999, 2026, 10, 999}});
+    calculate();
+    scale_client(800, 600);
+    VIEW.REPORTSELECTED = 3;
+    DeviceCaps page;
+    page.horzres = 2400;
+    page.vertres = 3200;
+    RecordingDC dc(page);
+    EXPECT_TRUE(draw_printed_page(dc.dc(), params()));
+    EXPECT_EQ(texts_equal(dc, " 99999").size(), 3u);      // item, total and net of the first year
+    EXPECT_EQ(texts_equal(dc, "******").size(), 3u * 9u); // item, total and net of the nine years after
+    for (const std::string& text : dc.texts()) {
+        EXPECT_EQ(text.find("109898"), std::string::npos) << text;
+    }
+}
+
+} // namespace
