@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr COLORREF CHART_FILL = RGB(255, 255, 217);
@@ -122,9 +123,24 @@ void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename) {
         largest_up = value > largest_up ? value : largest_up;
         largest_down = -value > largest_down ? -value : largest_down;
     }
-    const int amount_room = wide ? bar_width + l.SEPARATION - TEXT_GAP : l.XPLT2 - 1;
-    const int amount_height = fitted_font_height(dc, chart_style, label_height,
-                                                 wide ? label_height : half - 1, {{widest, amount_room}});
+    // Bars of 40 and less: each amount starts at its bar's left edge, and its
+    // digits must end before the next amount's digits begin (amounts have no
+    // cell of their own, so blanks may overlap), the last before the box's
+    // edge.
+    std::vector<FitText> amount_texts;
+    if (wide) {
+        amount_texts.push_back({widest, bar_width + l.SEPARATION - TEXT_GAP});
+    } else {
+        const auto blanks = [&](int j) { return fields[j].find_first_not_of(' '); };
+        for (int j = 0; j < 9; ++j) {
+            const std::size_t shared = std::min(blanks(j), blanks(j + 1));
+            amount_texts.push_back(
+                {std::string_view(fields[j]).substr(std::min(shared, fields[j].size())), l.XPLT2 - 1});
+        }
+        amount_texts.push_back({fields[9], l.XBOXRT - 1 - (l.XBOXLT + l.FUD5 + 9 * l.XPLT2) - 1});
+    }
+    const int amount_height =
+        fitted_font_height(dc, chart_style, label_height, wide ? label_height : half - 1, amount_texts);
     SETUPFONT(0, FW_DEMIBOLD, amount_height, 0, 0, VIEW.FONTNAME);
     HFONT amount_font = CreateFontIndirect(&VIEW.FONTINFO);
     SETUPFONT(0, FW_DEMIBOLD, label_height, 0, 0, VIEW.FONTNAME);
