@@ -5,8 +5,10 @@
 #include "app/QORVWINDOW.h"
 
 #include "dataentry/DataEntry.h"
+#include "projection/ProjectionResults.h"
 #include "printing/TPRINTERINFO.h"
 #include "reports/Painter.h"
+#include "reports/ViewState.h"
 #include "tools/ToolDialogs.h"
 
 void QORVWINDOW::DATA(TMESSAGE& /*msg*/) {
@@ -54,8 +56,25 @@ void QORVWINDOW::CMCONFIGPRINT(TMESSAGE& /*msg*/) {
     }
 }
 
+bool QORVWINDOW::view_to_print() const {
+    const std::int16_t view = VIEW.REPORTSELECTED;
+    if (view < 1 || view > 7) {
+        return false;
+    }
+    // The reports need a projection; the lists draw without one.
+    return projection_results().CALCULATIONDONE > 0 || view > 3;
+}
+
 void QORVWINDOW::PRINT(TMESSAGE& /*msg*/) {
-    if (PI == nullptr || !PI->STARTDOC("Qorvane")) {
+    if (PI == nullptr) {
+        return;
+    }
+    if (!PI->busy() && !view_to_print()) {
+        // An empty page would be printed: say what to do instead.
+        MessageBox(HWindow, TEXT_NOTHING_TO_PRINT, "Print", MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!PI->STARTDOC("Qorvane")) {
         return;
     }
     PRINTER(PI->PRINTDC);

@@ -15,6 +15,11 @@
 #include <optional>
 #include <string>
 
+// Said by File, Print when no report or list is shown.
+inline constexpr const char* TEXT_NOTHING_TO_PRINT =
+    "There is nothing to print yet. Show a report (Reports menu) or a list of the items (Data menu) first, "
+    "then choose Print again.";
+
 class TPRINTERINFO;
 
 // Length of FILENAME and FILENAMESAVE, terminator included.
@@ -62,6 +67,9 @@ public:
     // Draws the selected view on a printer page: layouts scaled to the page,
     // then back to the screen's.
     void PRINTER(HDC dc);
+    // Whether File, Print has a view to put on paper: a report with a
+    // projection, or an item list.
+    bool view_to_print() const;
 
     // Ctrl+C: the view shown on the clipboard, as a picture and as
     // tab-separated text; a beep when nothing is shown.

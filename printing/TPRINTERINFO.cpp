@@ -2,6 +2,7 @@
 #include "printing/TPRINTERINFO.h"
 
 #include "platform/kernel/Cp1252.h"
+#include "platform/user/Prompter.h"
 #include "printing/WINPRINT.h"
 
 #include <cstring>
@@ -216,6 +217,16 @@ void TPRINTERINFO::ENDDOC() {
             // letting the job pass for printed.
             ERROR = static_cast<std::int16_t>(result);
             MessageBox(owner(), NEWFRAME_MESSAGE(ERROR), nullptr, MB_OK | MB_ICONSTOP);
+        } else {
+            // A document that became a file: say where, without a box to
+            // dismiss after every print.
+            const std::string file = GetPrinterOutput(PRINTDC);
+            if (!file.empty()) {
+                NoticeRequest note;
+                note.owner = owner();
+                note.text = TEXT_PRINTED_TO + utf8_to_cp1252(file);
+                Prompter::current().notice(note);
+            }
         }
     }
     close_abort_dialog();

@@ -50,3 +50,5 @@ const char* NEXTBAND_MESSAGE(int error);
 // Texts of the printing module.
 inline constexpr const char* TEXT_INIT_FAILED = "Printer Initialization Failed";
 inline constexpr const char* CAPTION_ERROR = "Error";
+// The note after a job whose page became a file, followed by its path.
+inline constexpr const char* TEXT_PRINTED_TO = "Printed to ";

@@ -15,7 +15,6 @@ namespace {
 // The mark's offset left of the record number at the reference size, in
 // device units; a wider mark moves further left.
 constexpr int MARK_OFFSET = 10;
-constexpr int LIST_HEIGHT_LIMIT = 33;
 
 void select_list_font(HDC dc, int height) {
     release_painter_font(dc);
@@ -34,8 +33,8 @@ int list_font_height(HDC dc, View list) {
     const ListHeadings at = list_headings(dc);
     const int width = l.list_width;
     const double scale = std::min(l.list_width / 640.0, l.list_height / 480.0);
-    int height = std::min<int>(round_half_away(LIST_REFERENCE_HEIGHT * scale), LIST_HEIGHT_LIMIT);
-    height = std::max(height, 1);
+    int height = std::min<int>(round_half_away(LIST_REFERENCE_HEIGHT * scale), l.list_font_limit);
+    height = std::max({height, 1, static_cast<int>(l.smallest_font)});
     const bool all_items = list == View::ListAll;
     const char* item_heading = list == View::ListIncomes    ? "Income Item"
                                : list == View::ListExpenses ? "Expense Item"

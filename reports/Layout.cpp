@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 Layout LAYOUT;
 
@@ -151,6 +152,38 @@ void scale_for_page(int page_width, ClientSize client) {
 void restore_screen_layout() {
     SCALEREPORTS(LAYOUT.MSX, LAYOUT.MSY);
     SCALELISTS(LAYOUT.INIT_MSX, LAYOUT.INIT_MSY);
+    LAYOUT.list_font_limit = Layout{}.list_font_limit;
+    LAYOUT.smallest_font = Layout{}.smallest_font;
+}
+
+int smallest_printed_height(int dpi) {
+    // A font's height here is its character cell; the letters of the faces
+    // used take about four fifths of it. 9 points of letters, rounded up.
+    return dpi > 0 ? static_cast<int>(std::ceil(9.0 * dpi / 72.0 * 5.0 / 4.0)) : 0;
+}
+
+void scale_for_printed_page(const PrintedPage& page, ClientSize client) {
+    if (!LAYOUT.SCALINGDONE) {
+        SCALEALL(client);
+    }
+    const int w = page.width;
+    const int h = page.height > 0 ? page.height : static_cast<int>(std::lround(w * 3.0 / 4.0));
+    SCALEREPORTS(w, h);
+    SCALELISTS(w, h);
+    Layout& l = LAYOUT;
+    const double scale = std::fmin(static_cast<double>(w) / 640.0, static_cast<double>(h) / 480.0);
+    const int smallest = smallest_printed_height(page.dpi);
+    const auto height = [&](double ref) {
+        const int scaled = round_half_away(ref * scale);
+        return static_cast<std::int16_t>(scaled > smallest ? scaled : smallest);
+    };
+    l.font1_drawn = height(14);
+    l.font2_drawn = height(22);
+    l.font3_drawn = height(18);
+    // The lists fit their font to their columns; on paper without the
+    // screen's limit, and never below 9 points.
+    l.list_font_limit = std::numeric_limits<std::int16_t>::max();
+    l.smallest_font = static_cast<std::int16_t>(smallest);
 }
 
 void reset_layout() {

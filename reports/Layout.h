@@ -88,6 +88,11 @@ struct Layout {
     int list_width = 0;
     int list_height = 0;
 
+    // The lists' font is no taller than list_font_limit (on the screen) and
+    // no smaller than smallest_font (on a printed page: 9 points).
+    std::int16_t list_font_limit = 33;
+    std::int16_t smallest_font = 0;
+
     // Sizes and flags.
     std::int16_t MSX = 0;
     std::int16_t MSY = 0;
@@ -132,6 +137,25 @@ void scale_for_paint(std::int16_t report_selected, ClientSize client);
 // there is a screen layout to go back to.
 void scale_for_page(int page_width, ClientSize client);
 void restore_screen_layout();
+
+// The printable area of a printer page, in device pixels, and the printer's
+// resolution in dots per inch.
+struct PrintedPage {
+    int width = 0;
+    int height = 0;
+    int dpi = 0;
+};
+
+// File, Print's scaling: both layouts fill the printable area (its width and
+// its height, in the page's orientation), and the rules of paper apply: the
+// fonts keep the screen picture's proportions at the page's scale (that of
+// the narrower axis), without the screen's limits and never below 9 points.
+// A layout never scaled is first scaled for the client area. Undone by
+// restore_screen_layout().
+void scale_for_printed_page(const PrintedPage& page, ClientSize client);
+// The smallest font height, in device pixels, of a printed page at a
+// resolution: a character cell whose letters are 9 points.
+int smallest_printed_height(int dpi);
 
 // Back to the start-up state: every scaled value 0, no scaling done, auto
 // scaling on.

@@ -66,7 +66,11 @@ bool draw_printed_page(HDC dc, const PaintParams& params) {
     }
     {
         const ScopedVideo printer_page(false);
-        scale_for_page(GetDeviceCaps(dc, HORZRES), params.client);
+        // The printable area of the page in its orientation (the printer
+        // puts it inside the sheet's unprinted border).
+        scale_for_printed_page(PrintedPage{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES),
+                                           GetDeviceCaps(dc, LOGPIXELSY)},
+                               params.client);
         OUTPUT(dc, params);
     }
     restore_screen_layout();

@@ -21,6 +21,9 @@ int ext_device_mode(std::string_view driver, HWND owner, HMODULE module, DEVMODE
         if ((in->dmFields & DM_PAPERSIZE) != 0) {
             setup.paper = PaperSetup::paper_name(in->dmPaperSize);
         }
+        if ((in->dmFields & DM_ORIENTATION) != 0) {
+            setup.orientation = in->dmOrientation == DMORIENT_LANDSCAPE ? "Landscape" : "Portrait";
+        }
         if ((in->dmFields & DM_COPIES) != 0) {
             setup.copies = std::clamp<int>(in->dmCopies, 1, 999);
         }
@@ -36,6 +39,7 @@ int ext_device_mode(std::string_view driver, HWND owner, HMODULE module, DEVMODE
         *out = DEVMODE{};
         std::strncpy(out->dmDeviceName, device, CCHDEVICENAME - 1);
         out->dmFields = DM_ORIENTATION | DM_PAPERSIZE | DM_COPIES | DM_PRINTQUALITY;
+        out->dmOrientation = setup.landscape() ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
         out->dmPaperSize = static_cast<std::int16_t>(PaperSetup::paper_code(setup.paper));
         out->dmCopies = static_cast<std::int16_t>(setup.copies);
         out->dmPrintQuality = static_cast<std::int16_t>(setup.dpi);

@@ -32,7 +32,12 @@ bool PageSpool::render(std::string_view title, std::string& pdf, int first) cons
         } else if (m_setup.paper == "Legal") {
             id = QPageSize::Legal;
         }
-        writer.setPageLayout(QPageLayout(QPageSize(id), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        // The page is drawn inside the sheet's unprinted border: the origin
+        // of the recorded page is the printable area's corner.
+        const double margin = m_setup.margin_pixels() * 25.4 / m_setup.dpi;
+        writer.setPageLayout(QPageLayout(QPageSize(id),
+                                         m_setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
         writer.setResolution(m_setup.dpi);
         writer.setTitle(QString::fromStdString(cp1252_to_utf8(title)));
         writer.setCreator(QStringLiteral("Qorvane"));

@@ -33,24 +33,34 @@ QSizeF millimetres(const std::string& paper) {
 } // namespace
 
 int PaperSetup::width_pixels() const {
-    return to_pixels(millimetres(paper).width(), dpi);
+    QSizeF size = millimetres(paper);
+    return to_pixels(landscape() ? size.height() : size.width(), dpi);
 }
 
 int PaperSetup::height_pixels() const {
-    return to_pixels(millimetres(paper).height(), dpi);
+    QSizeF size = millimetres(paper);
+    return to_pixels(landscape() ? size.width() : size.height(), dpi);
+}
+
+int PaperSetup::margin_pixels() const {
+    return to_pixels(margin_mm, dpi);
 }
 
 DeviceCaps PaperSetup::caps() const {
-    QSizeF size = millimetres(paper);
     DeviceCaps caps;
-    caps.horzres = width_pixels();
-    caps.vertres = height_pixels();
+    const int margin = margin_pixels();
+    caps.physicalwidth = width_pixels();
+    caps.physicalheight = height_pixels();
+    caps.physicaloffsetx = margin;
+    caps.physicaloffsety = margin;
+    caps.horzres = caps.physicalwidth - 2 * margin;
+    caps.vertres = caps.physicalheight - 2 * margin;
     caps.logpixelsx = dpi;
     caps.logpixelsy = dpi;
     caps.bitspixel = 24;
     caps.rastercaps = RC_BITBLT | RC_BITMAP64 | RC_SCALING | RC_STRETCHBLT;
-    caps.horzsize = static_cast<int>(std::lround(size.width()));
-    caps.vertsize = static_cast<int>(std::lround(size.height()));
+    caps.horzsize = static_cast<int>(std::lround(caps.horzres * 25.4 / dpi));
+    caps.vertsize = static_cast<int>(std::lround(caps.vertres * 25.4 / dpi));
     return caps;
 }
 
@@ -65,6 +75,9 @@ PaperSetup PaperSetup::load(std::string_view driver, std::string_view device, st
     if (auto copies = settings.value(driver, device, "copies")) {
         setup.copies = std::clamp(std::atoi(copies->c_str()), 1, 999);
     }
+    if (auto orientation = settings.value(driver, device, "orientation")) {
+        setup.orientation = normalise_orientation(*orientation, setup.orientation);
+    }
     return setup;
 }
 
@@ -72,6 +85,21 @@ void PaperSetup::store(std::string_view driver, std::string_view device) const {
     PrinterSettings& settings = PrinterSettings::instance();
     settings.set_value(driver, device, "paper", paper);
     settings.set_value(driver, device, "copies", std::to_string(copies));
+    settings.set_value(driver, device, "orientation", orientation);
+}
+
+std::string PaperSetup::normalise_orientation(std::string_view orientation, std::string_view fallback) {
+    std::string lower;
+    for (char c : orientation) {
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (lower == "landscape" || lower == "4" || lower == "5") {
+        return "Landscape";
+    }
+    if (lower == "portrait" || lower == "3" || lower == "6") {
+        return "Portrait";
+    }
+    return std::string(fallback);
 }
 
 int PaperSetup::paper_code(std::string_view paper) {

@@ -10,12 +10,20 @@
 
 struct PaperSetup {
     std::string paper = "Letter"; // "Letter", "A4" or "Legal"
+    // The reports are laid out for a landscape area (4 x 3): across the
+    // sheet they fill it without being stretched.
+    std::string orientation = "Landscape"; // or "Portrait"
     int dpi = 300;
     int copies = 1;
+    // The border of the sheet that is not printed on, in millimetres.
+    double margin_mm = 12.7;
 
-    // Width and height of the page in device pixels.
+    bool landscape() const { return orientation == "Landscape"; }
+    // Width and height of the sheet, in its orientation, in device pixels.
     int width_pixels() const;
     int height_pixels() const;
+    int margin_pixels() const;
+    // HORZRES and VERTRES are the printable area; PHYSICAL* the sheet.
     DeviceCaps caps() const;
 
     // The settings of driver for device, with fallback as the paper when
@@ -28,4 +36,7 @@ struct PaperSetup {
     static std::string paper_name(int code);
     // A known paper name for a text such as "A4", "iso_a4_210x297mm", "na_letter_8.5x11in".
     static std::string normalise(std::string_view paper);
+    // "Landscape" or "Portrait" for a text such as "landscape", "4" (the
+    // IPP value for landscape) or "Portrait"; fallback for anything else.
+    static std::string normalise_orientation(std::string_view orientation, std::string_view fallback);
 };

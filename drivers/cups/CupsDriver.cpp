@@ -9,12 +9,12 @@
 #include "platform/qt/GdiApplication.h"
 #include "platform/user/Prompter.h"
 
+#include <QComboBox>
+#include <QDialog>
 #include <QDialogButtonBox>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPushButton>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 #include <cups/cups.h>
 
@@ -47,33 +47,40 @@ bool queue_exists(const char* queue) {
     return true;
 }
 
+// The queue's set-up: paper, orientation and copies for the jobs of this
+// run. It sets up the queue it was opened for and offers no other printer:
+// the printer is chosen with Select Printer.
 int show_properties(const std::string& queue) {
     gdi_ensure_application();
     PaperSetup setup = PaperSetup::load(k_driver, queue, queue_paper(queue.c_str()));
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(QString::fromStdString(queue));
-    QPageSize::PageSizeId id = setup.paper == "A4"      ? QPageSize::A4
-                               : setup.paper == "Legal" ? QPageSize::Legal
-                                                        : QPageSize::Letter;
-    printer.setPageSize(QPageSize(id));
-    printer.setCopyCount(setup.copies);
-    QPrintDialog dialog(&printer);
+    QDialog dialog;
     dialog.setWindowTitle(QString::fromStdString(queue) + QStringLiteral(" Properties"));
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    // It sets the printer up; the job itself comes later from File, Print.
-    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>()) {
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) {
-            ok->setText(QStringLiteral("OK"));
-        }
-    }
+    auto* paper = new QComboBox(&dialog);
+    paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("Legal")});
+    paper->setCurrentText(QString::fromStdString(setup.paper));
+    auto* orientation = new QComboBox(&dialog);
+    orientation->addItems({QStringLiteral("Landscape"), QStringLiteral("Portrait")});
+    orientation->setCurrentText(QString::fromStdString(setup.orientation));
+    auto* copies = new QSpinBox(&dialog);
+    copies->setRange(1, 999);
+    copies->setValue(setup.copies);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Paper size:"), paper);
+    form->addRow(QStringLiteral("&Orientation:"), orientation);
+    form->addRow(QStringLiteral("&Copies:"), copies);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) {
         return IDCANCEL;
     }
-    QPageSize::PageSizeId chosen = printer.pageLayout().pageSize().id();
-    setup.paper = chosen == QPageSize::A4 ? "A4" : chosen == QPageSize::Legal ? "Legal" : "Letter";
-    setup.copies = printer.copyCount();
+    setup.paper = PaperSetup::normalise(paper->currentText().toStdString());
+    setup.orientation =
+        PaperSetup::normalise_orientation(orientation->currentText().toStdString(), "Landscape");
+    setup.copies = copies->value();
     setup.store(k_driver, queue);
     return IDOK;
 }

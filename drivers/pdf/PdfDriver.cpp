@@ -33,12 +33,13 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
     request.port = port != nullptr ? port : "";
     request.show = [name] {
         PaperSetup paper = PaperSetup::load(k_driver, name);
-        PdfSetup setup{output_folder(name), paper.paper};
+        PdfSetup setup{output_folder(name), paper.paper, paper.orientation};
         if (!run_pdf_setup_dialog(name, setup)) {
             return IDCANCEL;
         }
         PrinterSettings::instance().set_value(k_driver, name, "folder", setup.folder);
         paper.paper = PaperSetup::normalise(setup.paper);
+        paper.orientation = PaperSetup::normalise_orientation(setup.orientation, paper.orientation);
         paper.store(k_driver, name);
         return IDOK;
     };

@@ -19,6 +19,7 @@ public:
     int end_doc() override;
     void abort_doc() override;
     std::string failure_reason() const override { return m_reason; }
+    std::string output_location() const override { return m_published; }
 
     // The file the last ended document was published as.
     const std::string& published() const { return m_published; }

@@ -25,6 +25,9 @@ bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup) {
     auto* paper = new QComboBox(&dialog);
     paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("Legal")});
     paper->setCurrentText(QString::fromStdString(setup.paper));
+    auto* orientation = new QComboBox(&dialog);
+    orientation->addItems({QStringLiteral("Landscape"), QStringLiteral("Portrait")});
+    orientation->setCurrentText(QString::fromStdString(setup.orientation));
     auto* folder_row = new QHBoxLayout;
     folder_row->addWidget(folder, 1);
     folder_row->addWidget(browse);
@@ -33,6 +36,7 @@ bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup) {
     folder_label->setBuddy(folder);
     form->addRow(folder_label, folder_row);
     form->addRow(QStringLiteral("&Paper size:"), paper);
+    form->addRow(QStringLiteral("&Orientation:"), orientation);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(form);
@@ -58,5 +62,6 @@ bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup) {
     }
     setup.folder = QDir::cleanPath(folder->text()).toStdString();
     setup.paper = paper->currentText().toStdString();
+    setup.orientation = orientation->currentText().toStdString();
     return true;
 }

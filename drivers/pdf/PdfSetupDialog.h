@@ -7,6 +7,7 @@
 struct PdfSetup {
     std::string folder;
     std::string paper;
+    std::string orientation;
 };
 
 // Shows the dialog modally, starting from setup; answers true and the

@@ -75,6 +75,12 @@ constexpr int BITSPIXEL = 12;
 constexpr int RASTERCAPS = 38;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
+// A printer's whole sheet and where its printable area (HORZRES x VERTRES,
+// where drawing starts at 0,0) lies on it, in device pixels.
+constexpr int PHYSICALWIDTH = 110;
+constexpr int PHYSICALHEIGHT = 111;
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
 
 // RASTERCAPS bits.
 constexpr int RC_BITBLT = 0x0001;

@@ -43,6 +43,10 @@ constexpr std::uint32_t DM_PAPERSIZE = 0x0002;
 constexpr std::uint32_t DM_COPIES = 0x0100;
 constexpr std::uint32_t DM_PRINTQUALITY = 0x0400;
 
+// Orientations.
+constexpr std::int16_t DMORIENT_PORTRAIT = 1;
+constexpr std::int16_t DMORIENT_LANDSCAPE = 2;
+
 // Paper sizes.
 constexpr std::int16_t DMPAPER_LETTER = 1;
 constexpr std::int16_t DMPAPER_LEGAL = 5;

@@ -125,3 +125,8 @@ int Escape(HDC dc, int escape, int count, const void* in, void* out) {
 std::string GetLastPrinterError() {
     return last_error();
 }
+
+std::string GetPrinterOutput(HDC dc) {
+    PrinterDC* printer = PrinterDC::from(dc);
+    return printer != nullptr ? printer->output_location() : std::string();
+}

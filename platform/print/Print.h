@@ -57,6 +57,10 @@ int Escape(HDC dc, int escape, int count, const void* in, void* out);
 // for a reason of its own; a STARTDOC on no context keeps it.
 std::string GetLastPrinterError();
 
+// Where the document last ended on a printer context went, when the driver
+// made a file of it: the file's full path (UTF-8); "" for a printer queue.
+std::string GetPrinterOutput(HDC dc);
+
 // The folder drivers are loaded from: the program's folder + "/drivers"
 // unless a test has set another (an absolute path; empty restores the default).
 std::string GetPrinterDriverFolder();

@@ -28,6 +28,7 @@ public:
     bool document_open() const { return m_document_open; }
     // Why STARTDOC failed, in words for the user (UTF-8), or "".
     std::string failure_reason() const { return m_job->failure_reason(); }
+    std::string output_location() const { return m_job->output_location(); }
 
 private:
     int spool_page();

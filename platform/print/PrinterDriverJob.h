@@ -37,6 +37,9 @@ public:
     virtual void abort_doc() = 0;
     // Why the last start_doc failed, in words for the user (UTF-8), or "".
     virtual std::string failure_reason() const { return {}; }
+    // Where the last ended document went, when it became a file: its full
+    // path (UTF-8), else "".
+    virtual std::string output_location() const { return {}; }
 
     // The check a job asks now and then while it waits (for the spooler's
     // answer, say), so that the program's windows stay alive meanwhile; the

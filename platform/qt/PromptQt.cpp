@@ -14,10 +14,13 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <vector>
 
@@ -271,6 +274,34 @@ void PromptQt::help(const HelpRequest& request) {
 void PromptQt::beep(UINT /*type*/) {
     UserApplication::ensure();
     QApplication::beep();
+}
+
+void PromptQt::notice(const NoticeRequest& request) {
+    UserApplication::ensure();
+    QWidget* owner = owner_widget(request.owner);
+    // A small note over the bottom edge of the owner, that takes neither
+    // the focus nor an answer and goes after a while.
+    auto* note = new QLabel(ansi_to_qstring(request.text), owner != nullptr ? owner->window() : nullptr,
+                            Qt::ToolTip | Qt::FramelessWindowHint);
+    note->setAttribute(Qt::WA_DeleteOnClose);
+    note->setAttribute(Qt::WA_ShowWithoutActivating);
+    note->setObjectName(QStringLiteral("qv-notice"));
+    note->setMargin(8);
+    note->setStyleSheet(
+        QStringLiteral("QLabel { background: #ffffe1; color: black; border: 1px solid #808080; }"));
+    note->adjustSize();
+    if (owner != nullptr) {
+        QWidget* top = owner->window();
+        QPoint corner = top->mapToGlobal(QPoint(12, top->height() - note->height() - 12));
+        note->move(corner);
+    }
+    note->show();
+    QPointer<QLabel> alive(note);
+    QTimer::singleShot(std::max(500, request.milliseconds), note, [alive] {
+        if (alive != nullptr) {
+            alive->close();
+        }
+    });
 }
 
 int PromptQt::printer_setup(const PrinterSetupRequest& request) {

@@ -13,4 +13,5 @@ public:
     void help(const HelpRequest& request) override;
     void beep(UINT type) override;
     int printer_setup(const PrinterSetupRequest& request) override;
+    void notice(const NoticeRequest& request) override;
 };

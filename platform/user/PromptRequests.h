@@ -42,6 +42,14 @@ struct HelpRequest {
     DWORD data = 0;              // the context number for HELP_CONTEXT
 };
 
+// A short note for the user that asks nothing: shown for a while near its
+// owner and gone again by itself, never waiting for an answer.
+struct NoticeRequest {
+    HWND owner = nullptr;
+    std::string text; // Windows-1252
+    int milliseconds = 8000;
+};
+
 struct PrinterSetupRequest {
     HWND owner = nullptr;
     std::string driver;

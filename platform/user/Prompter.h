@@ -22,6 +22,8 @@ public:
     virtual void help(const HelpRequest& request) = 0;
     virtual void beep(UINT type) = 0;
     virtual int printer_setup(const PrinterSetupRequest& request) = 0;
+    // Shows a note and goes on at once (by default it is not shown).
+    virtual void notice(const NoticeRequest& /*request*/) {}
 
     // The prompter in force: the one installed, or the backend's real one.
     static Prompter& current();

@@ -54,6 +54,8 @@ public:
     std::size_t pending() const { return m_queue.size(); }
     int beeps() const { return m_beeps; }
     void clear_shown() { m_shown.clear(); }
+    // The notes shown (they ask nothing, so they take no answer).
+    const std::vector<NoticeRequest>& notices() const { return m_notices; }
 
     void set_failure_handler(FailureHandler handler) { m_on_failure = std::move(handler); }
 
@@ -63,6 +65,7 @@ public:
     void help(const HelpRequest& request) override;
     void beep(UINT type) override;
     int printer_setup(const PrinterSetupRequest& request) override;
+    void notice(const NoticeRequest& request) override { m_notices.push_back(request); }
 
 private:
     struct Answer {
@@ -78,6 +81,7 @@ private:
     std::deque<Answer> m_queue;
     Answer m_current;
     std::vector<PromptRecord> m_shown;
+    std::vector<NoticeRequest> m_notices;
     int m_beeps = 0;
     FailureHandler m_on_failure;
 };

@@ -51,13 +51,19 @@ protected:
 };
 } // namespace
 
-TEST_F(PdfDriverTest, TheContextDescribesALetterPageAtThreeHundredDotsPerInch) {
+TEST_F(PdfDriverTest, TheContextDescribesALandscapeLetterPageAtThreeHundredDotsPerInch) {
     HDC dc = CreateDC("PDF", "PDF File", "FILE:", nullptr);
     ASSERT_NE(dc, nullptr);
-    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2550);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3300);
+    // The sheet across, 11 x 8.5 inches; drawing starts inside its border
+    // of half an inch: a printable area of 10 x 7.5 inches (4 x 3).
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 3300);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALHEIGHT), 2550);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETX), 150);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETY), 150);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3000);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 2250);
     EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 300);
-    EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), 216);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZSIZE), 254);
     EXPECT_NE(GetDeviceCaps(dc, RASTERCAPS) & RC_BITBLT, 0);
     // Its own font is the system font at 300 dots per inch: 16 x 300 / 96.
     TEXTMETRIC metrics;
@@ -172,6 +178,7 @@ TEST_F(PdfDriverTest, SettingsRecordIsMergedCopiedAndKeptOnlyWhenAsked) {
     ASSERT_EQ(ext(nullptr, driver, &out, "PDF File", "FILE:", nullptr, nullptr, DM_COPY), IDOK);
     EXPECT_STREQ(out.dmDeviceName, "PDF File");
     EXPECT_EQ(out.dmPaperSize, DMPAPER_LETTER);
+    EXPECT_EQ(out.dmOrientation, DMORIENT_LANDSCAPE);
     EXPECT_EQ(out.dmPrintQuality, 300);
 
     DEVMODE legal;
@@ -181,19 +188,20 @@ TEST_F(PdfDriverTest, SettingsRecordIsMergedCopiedAndKeptOnlyWhenAsked) {
     ASSERT_EQ(ext(nullptr, driver, &out, "PDF File", "FILE:", &legal, nullptr, DM_MODIFY | DM_COPY), IDOK);
     EXPECT_EQ(out.dmPaperSize, DMPAPER_LEGAL);
     HDC dc = CreateDC("PDF", "PDF File", "FILE:", nullptr);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3300);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3000); // still Letter across
     DeleteDC(dc);
     // Kept for later contexts of that device.
     ASSERT_EQ(ext(nullptr, driver, nullptr, "PDF File", "FILE:", &legal, nullptr, DM_MODIFY | DM_UPDATE),
               IDOK);
     dc = CreateDC("PDF", "PDF File", "FILE:", nullptr);
-    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2550);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 4200);
+    // Legal across, 14 x 8.5 inches, less the border.
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3900);
+    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 2250);
     DeleteDC(dc);
     // The driver may be freed and loaded again: the settings stay for the run.
     FreeLibrary(driver);
     dc = CreateDC("PDF", "PDF File", "FILE:", nullptr);
-    EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 4200);
+    EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 3900);
     DeleteDC(dc);
 }
 

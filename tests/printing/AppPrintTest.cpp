@@ -133,18 +133,122 @@ TEST_F(AppPrintTest, ReportOneReportThreeAndTheAllItemsListArePrintedToPdf) {
     }
 }
 
-TEST_F(AppPrintTest, PrintingWithoutAProjectionSendsAnEmptyPage) {
-    // Nothing calculated, no view: the job runs, the page is empty.
-    window->PI->set_job_hook(nullptr);
+// The words of a PDF file with their boxes (pdftotext -bbox): the smallest
+// box height in points, and whether every box lies within the sheet's
+// printable part (a border of margin points).
+struct PageWords {
+    double smallest_height = 1e9;
+    bool inside = true;
+    int words = 0;
+    std::string outside;
+};
+
+PageWords page_words(const std::filesystem::path& pdf, double margin) {
+    PageWords result;
+    std::string html;
+    if (!run_command("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null", html)) {
+        return result;
+    }
+    double width = 0;
+    double height = 0;
+    std::size_t at = html.find("<page width=\"");
+    if (at != std::string::npos) {
+        width = std::atof(html.c_str() + at + 13);
+        height = std::atof(html.c_str() + html.find("height=\"", at) + 8);
+    }
+    for (at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
+        auto number = [&](const char* name) {
+            std::size_t p = html.find(name, at);
+            return std::atof(html.c_str() + p + std::strlen(name));
+        };
+        const double x_min = number("xMin=\"");
+        const double y_min = number("yMin=\"");
+        const double x_max = number("xMax=\"");
+        const double y_max = number("yMax=\"");
+        ++result.words;
+        result.smallest_height = std::min(result.smallest_height, y_max - y_min);
+        if (x_min < margin - 0.5 || y_min < margin - 0.5 || x_max > width - margin + 0.5 ||
+            y_max > height - margin + 0.5) {
+            result.inside = false;
+            result.outside += html.substr(at, html.find('\n', at) - at) + "\n";
+        }
+    }
+    return result;
+}
+
+TEST_F(AppPrintTest, EveryViewFillsTheLandscapePageInsideItsBorderWithNoTextBelowNinePoints) {
+    if (!have_pdftotext()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    load_sample_plan();
+    const int views[] = {CM_REPORT1,     CM_REPORT2,      CM_REPORT3, CM_REPORT4,
+                         CM_LISTINCOMES, CM_LISTEXPENSES, CM_LISTALL};
+    int n = 0;
+    for (int view : views) {
+        SCOPED_TRACE(view);
+        const std::string file = n == 0 ? "Qorvane.pdf" : "Qorvane-" + std::to_string(n + 1) + ".pdf";
+        ++n;
+        std::string text = print_view(view, file);
+        EXPECT_FALSE(text.empty());
+        // Each job says where its file went, and asks nothing.
+        ASSERT_EQ(m_script.notices().size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(m_script.notices().back().text, std::string(TEXT_PRINTED_TO) + (m_folder / file).string());
+        EXPECT_EQ(m_script.notices().back().owner, window->HWindow);
+        // Half an inch of border: 36 points.
+        PageWords words = page_words(m_folder / file, 36);
+        EXPECT_GT(words.words, 20);
+        EXPECT_TRUE(words.inside) << words.outside;
+        // A word's box is its face's ascent and descent: about 1.1 times the
+        // font's size for these faces. 9 points make boxes of 9.9 or more.
+        EXPECT_GE(words.smallest_height, 9.9) << file;
+        std::printf("%s: %d words, the smallest %.2f points high\n", file.c_str(), words.words,
+                    words.smallest_height);
+        if (const char* keep = std::getenv("QV_KEEP_PRINTS")) {
+            std::filesystem::copy_file(m_folder / file, std::filesystem::path(keep) / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    EXPECT_TRUE(m_script.shown().empty());
+}
+
+TEST_F(AppPrintTest, WithNothingShownPrintingSaysSoAndPrintsNothing) {
+    // Nothing calculated, no view; then a projection but still no view; then
+    // a report chosen with no projection: no page is made, the user is told.
+    struct Case {
+        const char* name;
+        bool calculate;
+        int view;
+    };
+    for (const Case c : {Case{"no projection, no view", false, 0}, Case{"a projection, no view", true, 0},
+                         Case{"a report without a projection", false, 3}}) {
+        SCOPED_TRACE(c.name);
+        projection_results() = ProjectionResults{};
+        if (c.calculate) {
+            load_sample_plan();
+        }
+        VIEW.REPORTSELECTED = static_cast<std::int16_t>(c.view);
+        m_script.clear_shown();
+        m_script.answer_message_box(IDOK);
+        TMESSAGE msg;
+        window->PRINT(msg);
+        ut::process_events();
+        ASSERT_EQ(m_script.shown().size(), 1u);
+        EXPECT_EQ(m_script.last().text, TEXT_NOTHING_TO_PRINT);
+        EXPECT_EQ(m_script.last().owner, window->HWindow);
+        EXPECT_TRUE(files_in(m_folder).empty());
+        EXPECT_FALSE(window->PI->busy());
+    }
+    // A list prints without a projection.
+    projection_results() = ProjectionResults{};
+    load_sample_plan();
+    projection_results().CALCULATIONDONE = 0;
+    VIEW.REPORTSELECTED = 7;
+    m_script.clear_shown();
     TMESSAGE msg;
     window->PRINT(msg);
     ut::process_events();
-    EXPECT_TRUE(m_script.shown().empty());
-    ASSERT_TRUE(std::filesystem::exists(m_folder / "Qorvane.pdf"));
-    if (have_pdftotext()) {
-        std::string text = pdf_text(m_folder / "Qorvane.pdf");
-        EXPECT_EQ(text.find_first_not_of(" \n\f"), std::string::npos) << text;
-    }
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+    EXPECT_EQ(files_in(m_folder), (std::vector<std::string>{"Qorvane.pdf"}));
 }
 
 TEST_F(AppPrintTest, MenuCommandsChosenWhileAPageIsSpooledDoNotReenterTheJob) {

@@ -62,9 +62,9 @@ TEST_F(PrintingTest, APageToThePdfDriverComesOutAsTextInQorvanePdf) {
         draw_sample_page(dc);
     }));
     EXPECT_TRUE(dialog_shown);
-    // Letter at 300 dots per inch.
-    EXPECT_EQ(width, 2550);
-    EXPECT_EQ(height, 3300);
+    // Letter across at 300 dots per inch, inside a border of half an inch.
+    EXPECT_EQ(width, 3000);
+    EXPECT_EQ(height, 2250);
     EXPECT_NE(pi.RASTERCAPS, 0);
     EXPECT_TRUE(m_script.shown().empty());
     EXPECT_FALSE(PRINTING);
@@ -82,7 +82,7 @@ TEST_F(PrintingTest, APageToThePdfDriverComesOutAsTextInQorvanePdf) {
     std::string info;
     ASSERT_TRUE(run_command("pdfinfo '" + (m_folder / "Qorvane.pdf").string() + "'", info));
     EXPECT_NE(info.find("Title:           Qorvane"), std::string::npos) << info;
-    EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
+    EXPECT_NE(info.find("792 x 612 pts"), std::string::npos) << info;
 }
 
 TEST_F(PrintingTest, EachJobGetsANewFileAndNoFileIsEverReplaced) {
@@ -117,9 +117,27 @@ TEST_F(PrintingTest, PaperChosenForThePrinterSetsThePageWidthOfLaterJobs) {
         width = GetDeviceCaps(dc, HORZRES);
         draw_sample_page(dc);
     }));
-    EXPECT_EQ(width, 2480); // 210 mm at 300 dots per inch
+    EXPECT_EQ(width, 3208); // 297 mm less two borders of 12.7 mm, at 300 dots per inch
     std::string info;
     ASSERT_TRUE(run_command("pdfinfo '" + (m_folder / "Qorvane.pdf").string() + "'", info));
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
+
+    // Portrait chosen: the sheet upright, the area 184.6 mm wide.
+    DEVMODE upright;
+    upright.dmFields = DM_ORIENTATION;
+    upright.dmOrientation = DMORIENT_PORTRAIT;
+    EXPECT_EQ(pi.EXTDEVICEMODE(m_main->HWindow, pi.DRIVERHANDLE, nullptr, "PDF File", "FILE:", &upright,
+                               nullptr, DM_MODIFY | DM_UPDATE),
+              IDOK);
+    int height = 0;
+    ASSERT_TRUE(print(pi, [&](HDC dc) {
+        width = GetDeviceCaps(dc, HORZRES);
+        height = GetDeviceCaps(dc, VERTRES);
+        draw_sample_page(dc);
+    }));
+    EXPECT_EQ(width, 2180);
+    EXPECT_EQ(height, 3208);
+    ASSERT_TRUE(run_command("pdfinfo '" + (m_folder / "Qorvane-2.pdf").string() + "'", info));
     EXPECT_NE(info.find("595 x 842 pts"), std::string::npos) << info;
 }
 
