@@ -5,8 +5,8 @@
 #include "app/QORVWINDOW.h"
 
 #include "dataentry/DataEntry.h"
-#include "projection/ProjectionResults.h"
 #include "printing/TPRINTERINFO.h"
+#include "projection/ProjectionResults.h"
 #include "reports/Painter.h"
 #include "reports/ViewState.h"
 #include "tools/ToolDialogs.h"
