@@ -154,6 +154,7 @@ void restore_screen_layout() {
     SCALELISTS(LAYOUT.INIT_MSX, LAYOUT.INIT_MSY);
     LAYOUT.list_font_limit = Layout{}.list_font_limit;
     LAYOUT.smallest_font = Layout{}.smallest_font;
+    LAYOUT.chart_marker_scale = Layout{}.chart_marker_scale;
 }
 
 int smallest_printed_height(int dpi) {
@@ -184,6 +185,7 @@ void scale_for_printed_page(const PrintedPage& page, ClientSize client) {
     // screen's limit, and never below 9 points.
     l.list_font_limit = std::numeric_limits<std::int16_t>::max();
     l.smallest_font = static_cast<std::int16_t>(smallest);
+    l.chart_marker_scale = 2;
 }
 
 void reset_layout() {

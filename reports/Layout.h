@@ -92,6 +92,11 @@ struct Layout {
     // no smaller than smallest_font (on a printed page: 9 points).
     std::int16_t list_font_limit = 33;
     std::int16_t smallest_font = 0;
+    // How many times the chart text's height Report 1's "+" and "." markers
+    // are: 1 on the screen; 2 on a printed page, so that a black-and-white
+    // printer shows the "." of the expenses as plainly as the "+" of the
+    // incomes.
+    std::int16_t chart_marker_scale = 1;
 
     // Sizes and flags.
     std::int16_t MSX = 0;

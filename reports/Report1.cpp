@@ -209,10 +209,31 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     }
 
     const int chart_ascent = font_ascent(dc);
-    const MarkerShift shift = chart_height > REFERENCE_CHART_FONT
-                                  ? marker_shift(chart_height, chart_ascent, reference_ascent(dc))
-                                  : MarkerShift{};
+    MarkerShift shift = chart_height > REFERENCE_CHART_FONT
+                            ? marker_shift(chart_height, chart_ascent, reference_ascent(dc))
+                            : MarkerShift{};
     SETUPFONT(0, FW_DEMIBOLD, chart_height, 0, 0, VIEW.FONTNAME);
+    // A printed page gives the markers a larger font of their own, with the
+    // "." centred on its point (its dot lies about 0.72 of the character
+    // cell below the cell's top).
+    HFONT marker_font = nullptr;
+    if (l.chart_marker_scale > 1) {
+        const int marker_height = chart_height * l.chart_marker_scale;
+        LOGFONT marker = VIEW.FONTINFO;
+        marker.lfHeight = static_cast<std::int16_t>(marker_height);
+        marker_font = CreateFontIndirect(&marker);
+        if (marker_font != nullptr) {
+            shift = marker_shift(marker_height, 0, 0);
+            shift.dot_y = 10 - round_half_away(0.72 * marker_height);
+        }
+    }
+    const auto plot = [&](int series, int j, int x, int y, int from_x, int from_y) {
+        HFONT chart_font = marker_font != nullptr ? SelectObject(dc, marker_font) : nullptr;
+        plot_point(dc, shift, series, j, x, y, from_x, from_y);
+        if (marker_font != nullptr) {
+            SelectObject(dc, chart_font);
+        }
+    };
     // The markers and the year marks are symbols on the chart: they are
     // drawn without a cell of their own, so no grid line or neighbouring
     // point disappears under them.
@@ -227,8 +248,8 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
         const int income_y = l.YBOT30 - income_height;
         const int expense_y = l.YBOT30 - expense_height;
         SetBkMode(dc, TRANSPARENT);
-        plot_point(dc, shift, 0, j, x, income_y, prev_x, prev_income_y);
-        plot_point(dc, shift, 1, j, x, expense_y, prev_x, prev_expense_y);
+        plot(0, j, x, income_y, prev_x, prev_income_y);
+        plot(1, j, x, expense_y, prev_x, prev_expense_y);
         set_color(dc, COLOR_BLACK);
         draw_text(dc, x, l.YBOT30, "|");
         SetBkMode(dc, old_mode);
@@ -249,6 +270,10 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
             labels.year = static_cast<std::int16_t>(labels.year + 5);
             labels.age = static_cast<std::int16_t>(labels.age + 5);
         }
+    }
+
+    if (marker_font != nullptr) {
+        DeleteObject(marker_font);
     }
 
     TITLE(dc, "Thirty Year Retirement Analysis - Report 1");

@@ -18,6 +18,7 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -36,6 +37,33 @@ std::string queue_paper(const char* queue) {
     std::string paper = media != nullptr ? media : "";
     cupsFreeDests(1, dest);
     return paper;
+}
+
+// The widest border the queue's printer cannot print on, for its default
+// paper, in millimetres; 0 when the server does not say.
+double queue_margin(const char* queue) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue, nullptr);
+    if (dest == nullptr) {
+        return 0;
+    }
+    double margin = 0;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        cups_size_t size{};
+        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size) != 0) {
+            margin = std::max({size.left, size.right, size.top, size.bottom}) / 100.0;
+        }
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return margin;
+}
+
+// The set-up of a queue's jobs: what was chosen in this run, and the
+// printer's own border when it is wider than the usual one.
+PaperSetup queue_setup(const std::string& queue) {
+    PaperSetup setup = PaperSetup::load(k_driver, queue, queue_paper(queue.c_str()));
+    setup.margin_mm = std::max(setup.margin_mm, queue_margin(queue.c_str()));
+    return setup;
 }
 
 bool queue_exists(const char* queue) {
@@ -127,7 +155,7 @@ PrinterDriverJob* OpenJob(const char* device, const char* port) {
         }
         return nullptr;
     }
-    return new CupsJob(queue, PaperSetup::load(k_driver, queue, queue_paper(queue.c_str())));
+    return new CupsJob(queue, queue_setup(queue));
 }
 
 const char* OpenJobFailure() {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 class LayoutTest : public ::testing::Test {
@@ -355,3 +357,44 @@ TEST_F(LayoutTest, StartUpStateIsAllZeroWithAutoScalingOn) {
 }
 
 } // namespace
+
+TEST_F(LayoutTest, APrintedPageIsFilledWithFontsAtItsScaleAndNeverBelowNinePoints) {
+    struct PageCase {
+        const char* name;
+        PrintedPage page;
+        int font1, font2, font3;
+    };
+    const PageCase cases[] = {
+        // 10 x 7.5 inches: 4.6875 times the reference; the screen's limits
+        // (28, 40, 33) would give text of 6 to 8 points here.
+        {"Letter across, 300 dpi", {3000, 2250, 300}, 66, 103, 84},
+        // Upright: the narrower axis, the width, sets the fonts.
+        {"Letter upright, 300 dpi", {2250, 3000, 300}, 49, 77, 63},
+        // A small area at 72 dpi: the 9-point floor (a cell of 12) holds.
+        {"small, 72 dpi", {320, 240, 72}, 12, 12, 12},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_layout();
+        scale_window(640, 480);
+        const Layout before = LAYOUT;
+        scale_for_printed_page(c.page, m_window);
+        EXPECT_EQ(LAYOUT.RSX[1], SCALEX(230, c.page.width));
+        EXPECT_EQ(LAYOUT.RSY[3], SCALEY(33, c.page.height));
+        EXPECT_EQ(LAYOUT.YBOXBT, SCALEY(340, c.page.height));
+        EXPECT_EQ(LAYOUT.LSY[3], SCALEY(46, c.page.height));
+        EXPECT_EQ(LAYOUT.LYSP, SCALEY(16, c.page.height));
+        EXPECT_EQ(LAYOUT.font1_drawn, c.font1);
+        EXPECT_EQ(LAYOUT.font2_drawn, c.font2);
+        EXPECT_EQ(LAYOUT.font3_drawn, c.font3);
+        EXPECT_EQ(LAYOUT.smallest_font, smallest_printed_height(c.page.dpi));
+        EXPECT_EQ(LAYOUT.chart_marker_scale, 2);
+        EXPECT_GE(LAYOUT.font1_drawn, smallest_printed_height(c.page.dpi));
+        // Afterwards the screen's layout is exactly as before.
+        restore_screen_layout();
+        EXPECT_EQ(std::memcmp(&before, &LAYOUT, sizeof(Layout)), 0);
+        EXPECT_EQ(LAYOUT.smallest_font, 0);
+        EXPECT_EQ(LAYOUT.list_font_limit, 33);
+        EXPECT_EQ(LAYOUT.chart_marker_scale, 1);
+    }
+}
