@@ -3,10 +3,19 @@
 // is a run of spans, each plain text or a link to another topic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The most characters the viewer puts in one block of its page. A longer
+// paragraph, list item, heading or preformatted line is shown in pieces of at
+// most this length, cut at a blank where there is one in the second half of
+// the piece, that follow each other without space between them: the page
+// then lays out in time linear in the length of its text (one block with no
+// place to break a line takes time growing with the square of its length).
+inline constexpr std::size_t help_piece_length = 1000;
 
 enum class HelpBlockKind { Paragraph, Heading, ListItem, Preformatted };
 

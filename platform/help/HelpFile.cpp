@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,18 +64,14 @@ struct PendingLink {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : m_text(text) {}
+    Parser(std::string_view text, HelpFile& file, std::string& title, std::vector<HelpTopic>& topics,
+           std::map<std::uint32_t, std::size_t>& by_number, std::size_t& index)
+        : m_text(text), m_file(file), m_title(title), m_topics(topics), m_by_number(by_number),
+          m_index(index) {}
 
-    Result<HelpFile> run(HelpFile& file, std::string& title, std::vector<HelpTopic>& topics,
-                         std::map<std::uint32_t, std::size_t>& by_number, std::size_t& index) {
-        bool have_header = false;
-        bool have_index = false;
-        std::uint32_t index_number = 0;
-        int index_line = 0;
-        HelpBlock* open_item = nullptr; // a list item that may continue
-
+    // Reads the text line by line, then checks the index and the links.
+    Result<HelpFile> run() {
         std::size_t pos = 0;
-        int line_no = 0;
         while (pos <= m_text.size()) {
             std::size_t end = m_text.find('\n', pos);
             if (end == std::string_view::npos) {
@@ -81,207 +79,201 @@ public:
             }
             std::string_view raw = m_text.substr(pos, end - pos);
             pos = end + 1;
-            ++line_no;
+            ++m_line;
             if (!raw.empty() && raw.back() == '\r') {
                 raw.remove_suffix(1);
             }
-            if (line_no == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF") {
+            if (m_line == 1 && raw.substr(0, 3) == "\xEF\xBB\xBF") {
                 raw.remove_prefix(3); // a byte-order mark
             }
             if (!raw.empty() && raw.front() == '#') {
                 continue;
             }
             std::string_view line = trim(raw);
-
-            if (line.empty()) {
-                m_paragraph = nullptr;
-                open_item = nullptr;
-                if (end == m_text.size()) {
-                    break;
-                }
-                continue;
-            }
-
-            if (line.front() == '@') {
-                m_paragraph = nullptr;
-                open_item = nullptr;
-                std::size_t space = line.find_first_of(" \t");
-                std::string_view word = line.substr(0, space);
-                std::string_view rest = space == std::string_view::npos ? "" : trim(line.substr(space));
-                if (word == "@helpfile") {
-                    if (have_header) {
-                        return fail("@helpfile is given twice", line_no);
-                    }
-                    if (rest.empty()) {
-                        return fail("@helpfile needs the title of the help file", line_no);
-                    }
-                    title = std::string(rest);
-                    have_header = true;
-                } else if (!have_header) {
-                    return fail("the file must begin with @helpfile and its title", line_no);
-                } else if (word == "@index") {
-                    if (have_index) {
-                        return fail("@index is given twice", line_no);
-                    }
-                    if (!parse_number(rest, index_number)) {
-                        return fail("@index needs a topic number", line_no);
-                    }
-                    have_index = true;
-                    index_line = line_no;
-                } else if (word == "@topic") {
-                    std::size_t gap = rest.find_first_of(" \t");
-                    std::uint32_t number = 0;
-                    if (!parse_number(rest.substr(0, gap), number)) {
-                        return fail("@topic needs a topic number (0 to 4294967295) and a title", line_no);
-                    }
-                    std::string_view topic_title =
-                        gap == std::string_view::npos ? "" : trim(rest.substr(gap));
-                    if (topic_title.empty()) {
-                        return fail("@topic " + std::to_string(number) + " has no title", line_no);
-                    }
-                    auto known = by_number.find(number);
-                    if (known != by_number.end()) {
-                        return fail("topic " + std::to_string(number) + " is given twice (first at line " +
-                                        std::to_string(topics[known->second].line) + ")",
-                                    line_no);
-                    }
-                    HelpTopic topic;
-                    topic.number = number;
-                    topic.title = std::string(topic_title);
-                    topic.line = line_no;
-                    by_number[number] = topics.size();
-                    topics.push_back(std::move(topic));
-                } else if (word == "@keywords") {
-                    if (topics.empty()) {
-                        return fail("@keywords stands outside a topic", line_no);
-                    }
-                    std::string_view list = rest;
-                    while (!list.empty()) {
-                        std::size_t comma = list.find(',');
-                        std::string_view one = trim(list.substr(0, comma));
-                        if (!one.empty()) {
-                            topics.back().keywords.emplace_back(one);
-                        }
-                        if (comma == std::string_view::npos) {
-                            break;
-                        }
-                        list.remove_prefix(comma + 1);
-                    }
-                } else {
-                    return fail("unknown directive " + std::string(word), line_no);
-                }
-                continue;
-            }
-
-            if (!have_header) {
-                return fail("the file must begin with @helpfile and its title", line_no);
-            }
-            if (topics.empty()) {
-                return fail("text stands before the first @topic", line_no);
-            }
-            HelpTopic& topic = topics.back();
-
-            // A list item continues on lines indented by two blanks.
-            if (open_item != nullptr && raw.size() >= 2 && raw.substr(0, 2) == "  " && line.front() != '*' &&
-                line.front() != '|') {
-                Status added =
-                    add_spans(*open_item, line, true, topics.size() - 1, topic.blocks.size() - 1, line_no);
-                if (!added) {
-                    return Result<HelpFile>(added.error());
-                }
-                continue;
-            }
-            open_item = nullptr;
-
-            HelpBlockKind kind = HelpBlockKind::Paragraph;
-            std::string_view body = line;
-            if (line.substr(0, 2) == "==") {
-                kind = HelpBlockKind::Heading;
-                body = line.substr(2);
-                while (!body.empty() && body.back() == '=') {
-                    body.remove_suffix(1);
-                }
-                body = trim(body);
-            } else if (line.front() == '*' && (line.size() == 1 || line[1] == ' ' || line[1] == '\t')) {
-                kind = HelpBlockKind::ListItem;
-                body = trim(line.substr(1));
-            } else if (line.front() == '|') {
-                kind = HelpBlockKind::Preformatted;
-                // Keep the line as it stands after the bar and one blank.
-                std::string_view after = raw.substr(raw.find('|') + 1);
-                if (!after.empty() && after.front() == ' ') {
-                    after.remove_prefix(1);
-                }
-                while (!after.empty() && (after.back() == ' ' || after.back() == '\t')) {
-                    after.remove_suffix(1);
-                }
-                body = after;
-            }
-
-            if (kind == HelpBlockKind::Paragraph && m_paragraph != nullptr) {
-                Status added =
-                    add_spans(*m_paragraph, body, true, topics.size() - 1, topic.blocks.size() - 1, line_no);
-                if (!added) {
-                    return Result<HelpFile>(added.error());
-                }
-                continue;
-            }
-            HelpBlock block;
-            block.kind = kind;
-            block.line = line_no;
-            topic.blocks.push_back(std::move(block));
-            HelpBlock& added_block = topic.blocks.back();
-            Status added =
-                add_spans(added_block, body, false, topics.size() - 1, topic.blocks.size() - 1, line_no);
-            if (!added) {
-                return Result<HelpFile>(added.error());
-            }
-            m_paragraph = kind == HelpBlockKind::Paragraph ? &added_block : nullptr;
-            open_item = kind == HelpBlockKind::ListItem ? &added_block : nullptr;
-        }
-
-        if (!have_header) {
-            return fail("the file is empty: it must begin with @helpfile and its title", 0);
-        }
-        if (topics.empty()) {
-            return fail("the file has no topic", 0);
-        }
-        index = 0;
-        if (have_index) {
-            auto found = by_number.find(index_number);
-            if (found == by_number.end()) {
-                return fail("@index names topic " + std::to_string(index_number) +
-                                ", which the file does not have",
-                            index_line);
-            }
-            index = found->second;
-        }
-        // Links: every target must exist; links without their own text show the title.
-        for (const PendingLink& link : m_title_links) {
-            HelpBlock::Span& span = topics[link.topic].blocks[link.block].spans[link.span];
-            auto found = by_number.find(*span.link);
-            if (found == by_number.end()) {
-                return fail("a link leads to topic " + std::to_string(*span.link) +
-                                ", which the file does not have",
-                            link.line);
-            }
-            if (span.text.empty()) {
-                span.text = topics[found->second].title;
+            Status done = line.empty()          ? blank_line()
+                          : line.front() == '@' ? directive(line)
+                                                : text_line(raw, line);
+            if (!done) {
+                return Result<HelpFile>(done.error());
             }
         }
-        return std::move(file);
+        Status whole = finish();
+        if (!whole) {
+            return Result<HelpFile>(whole.error());
+        }
+        return std::move(m_file);
     }
 
 private:
-    static Result<HelpFile> fail(const std::string& message, int line) {
+    Status fail(const std::string& message) const { return fail_at(message, m_line); }
+    static Status fail_at(const std::string& message, int line) {
         std::string text = line > 0 ? "line " + std::to_string(line) + ": " + message : message;
-        return Result<HelpFile>::failure(text, line);
+        return Status::failure(text, line);
     }
 
-    // Adds the text of one line to a block, splitting out the links. A line
-    // that continues a block is joined to it with one blank.
-    Status add_spans(HelpBlock& block, std::string_view text, bool continues, std::size_t topic_index,
-                     std::size_t block_index, int line_no) {
+    // A blank line ends the paragraph or list item that is open.
+    Status blank_line() {
+        m_paragraph = nullptr;
+        m_open_item = nullptr;
+        return Status::success();
+    }
+
+    // @helpfile, @index, @topic, @keywords.
+    Status directive(std::string_view line) {
+        m_paragraph = nullptr;
+        m_open_item = nullptr;
+        std::size_t space = line.find_first_of(" \t");
+        std::string_view word = line.substr(0, space);
+        std::string_view rest = space == std::string_view::npos ? "" : trim(line.substr(space));
+        if (word == "@helpfile") {
+            return header(rest);
+        }
+        if (!m_have_header) {
+            return fail("the file must begin with @helpfile and its title");
+        }
+        if (word == "@index") {
+            return index_directive(rest);
+        }
+        if (word == "@topic") {
+            return topic_directive(rest);
+        }
+        if (word == "@keywords") {
+            return keywords(rest);
+        }
+        return fail("unknown directive " + std::string(word));
+    }
+
+    Status header(std::string_view rest) {
+        if (m_have_header) {
+            return fail("@helpfile is given twice");
+        }
+        if (rest.empty()) {
+            return fail("@helpfile needs the title of the help file");
+        }
+        m_title = std::string(rest);
+        m_have_header = true;
+        return Status::success();
+    }
+
+    Status index_directive(std::string_view rest) {
+        if (m_have_index) {
+            return fail("@index is given twice");
+        }
+        if (!parse_number(rest, m_index_number)) {
+            return fail("@index needs a topic number");
+        }
+        m_have_index = true;
+        m_index_line = m_line;
+        return Status::success();
+    }
+
+    Status topic_directive(std::string_view rest) {
+        std::size_t gap = rest.find_first_of(" \t");
+        std::uint32_t number = 0;
+        if (!parse_number(rest.substr(0, gap), number)) {
+            return fail("@topic needs a topic number (0 to 4294967295) and a title");
+        }
+        std::string_view topic_title = gap == std::string_view::npos ? "" : trim(rest.substr(gap));
+        if (topic_title.empty()) {
+            return fail("@topic " + std::to_string(number) + " has no title");
+        }
+        auto known = m_by_number.find(number);
+        if (known != m_by_number.end()) {
+            return fail("topic " + std::to_string(number) + " is given twice (first at line " +
+                        std::to_string(m_topics[known->second].line) + ")");
+        }
+        HelpTopic topic;
+        topic.number = number;
+        topic.title = std::string(topic_title);
+        topic.line = m_line;
+        m_by_number[number] = m_topics.size();
+        m_topics.push_back(std::move(topic));
+        return Status::success();
+    }
+
+    Status keywords(std::string_view list) {
+        if (m_topics.empty()) {
+            return fail("@keywords stands outside a topic");
+        }
+        while (!list.empty()) {
+            std::size_t comma = list.find(',');
+            std::string_view one = trim(list.substr(0, comma));
+            if (!one.empty()) {
+                m_topics.back().keywords.emplace_back(one);
+            }
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            list.remove_prefix(comma + 1);
+        }
+        return Status::success();
+    }
+
+    // A line of a topic's text: a heading, a list item or its continuation, a
+    // preformatted line, or paragraph text.
+    Status text_line(std::string_view raw, std::string_view line) {
+        if (!m_have_header) {
+            return fail("the file must begin with @helpfile and its title");
+        }
+        if (m_topics.empty()) {
+            return fail("text stands before the first @topic");
+        }
+        HelpTopic& topic = m_topics.back();
+
+        // A list item continues on lines indented by two blanks.
+        if (m_open_item != nullptr && raw.size() >= 2 && raw.substr(0, 2) == "  " && line.front() != '*' &&
+            line.front() != '|') {
+            return add_spans(*m_open_item, line, true, topic.blocks.size() - 1);
+        }
+        m_open_item = nullptr;
+
+        HelpBlockKind kind = HelpBlockKind::Paragraph;
+        std::string_view body = line;
+        if (line.substr(0, 2) == "==") {
+            kind = HelpBlockKind::Heading;
+            body = line.substr(2);
+            while (!body.empty() && body.back() == '=') {
+                body.remove_suffix(1);
+            }
+            body = trim(body);
+        } else if (line.front() == '*' && (line.size() == 1 || line[1] == ' ' || line[1] == '\t')) {
+            kind = HelpBlockKind::ListItem;
+            body = trim(line.substr(1));
+        } else if (line.front() == '|') {
+            kind = HelpBlockKind::Preformatted;
+            body = preformatted(raw);
+        }
+
+        if (kind == HelpBlockKind::Paragraph && m_paragraph != nullptr) {
+            return add_spans(*m_paragraph, body, true, topic.blocks.size() - 1);
+        }
+        HelpBlock block;
+        block.kind = kind;
+        block.line = m_line;
+        topic.blocks.push_back(std::move(block));
+        HelpBlock& added = topic.blocks.back();
+        Status spans = add_spans(added, body, false, topic.blocks.size() - 1);
+        m_paragraph = kind == HelpBlockKind::Paragraph ? &added : nullptr;
+        m_open_item = kind == HelpBlockKind::ListItem ? &added : nullptr;
+        return spans;
+    }
+
+    // A preformatted line as it stands after the bar and one blank.
+    static std::string_view preformatted(std::string_view raw) {
+        std::string_view after = raw.substr(raw.find('|') + 1);
+        if (!after.empty() && after.front() == ' ') {
+            after.remove_prefix(1);
+        }
+        while (!after.empty() && (after.back() == ' ' || after.back() == '\t')) {
+            after.remove_suffix(1);
+        }
+        return after;
+    }
+
+    // Adds the text of one line to a block of the current topic, splitting
+    // out the links. A line that continues a block is joined to it with one
+    // blank.
+    Status add_spans(HelpBlock& block, std::string_view text, bool continues, std::size_t block_index) {
         auto add_text = [&block](std::string_view piece) {
             if (piece.empty()) {
                 return;
@@ -305,59 +297,131 @@ private:
             add_text(text.substr(pos, open - pos));
             std::size_t close = text.find("]]", open + 2);
             if (close == std::string_view::npos) {
-                return Status::failure(
-                    "line " + std::to_string(line_no) + ": a link [[ is not closed with ]]", line_no);
+                return fail("a link [[ is not closed with ]]");
             }
             std::string_view inside = text.substr(open + 2, close - open - 2);
             std::size_t bar = inside.find('|');
             std::uint32_t target = 0;
             if (!parse_number(trim(inside.substr(0, bar)), target)) {
-                return Status::failure("line " + std::to_string(line_no) +
-                                           ": a link must give a topic number, as in [[150]]",
-                                       line_no);
+                return fail("a link must give a topic number, as in [[150]]");
             }
             std::string shown =
                 bar == std::string_view::npos ? std::string() : std::string(trim(inside.substr(bar + 1)));
             block.spans.push_back(HelpBlock::Span{shown, target});
-            m_title_links.push_back(PendingLink{topic_index, block_index, block.spans.size() - 1, line_no});
+            m_links.push_back(PendingLink{m_topics.size() - 1, block_index, block.spans.size() - 1, m_line});
             pos = close + 2;
         }
         return Status::success();
     }
 
+    // The whole file: a header, a topic, an index that names a topic, links
+    // that lead to topics.
+    Status finish() {
+        if (!m_have_header) {
+            return fail_at("the file is empty: it must begin with @helpfile and its title", 0);
+        }
+        if (m_topics.empty()) {
+            return fail_at("the file has no topic", 0);
+        }
+        m_index = 0;
+        if (m_have_index) {
+            auto found = m_by_number.find(m_index_number);
+            if (found == m_by_number.end()) {
+                return fail_at("@index names topic " + std::to_string(m_index_number) +
+                                   ", which the file does not have",
+                               m_index_line);
+            }
+            m_index = found->second;
+        }
+        return resolve_links();
+    }
+
+    // Every link must lead to a topic; a link without its own text shows the
+    // title of its topic.
+    Status resolve_links() {
+        for (const PendingLink& link : m_links) {
+            HelpBlock::Span& span = m_topics[link.topic].blocks[link.block].spans[link.span];
+            auto found = m_by_number.find(*span.link);
+            if (found == m_by_number.end()) {
+                return fail_at("a link leads to topic " + std::to_string(*span.link) +
+                                   ", which the file does not have",
+                               link.line);
+            }
+            if (span.text.empty()) {
+                span.text = m_topics[found->second].title;
+            }
+        }
+        return Status::success();
+    }
+
     std::string_view m_text;
-    HelpBlock* m_paragraph = nullptr;
-    std::vector<PendingLink> m_title_links;
+    HelpFile& m_file;
+    std::string& m_title;
+    std::vector<HelpTopic>& m_topics;
+    std::map<std::uint32_t, std::size_t>& m_by_number;
+    std::size_t& m_index;
+
+    int m_line = 0;
+    bool m_have_header = false;
+    bool m_have_index = false;
+    std::uint32_t m_index_number = 0;
+    int m_index_line = 0;
+    HelpBlock* m_paragraph = nullptr; // a paragraph that the next text line continues
+    HelpBlock* m_open_item = nullptr; // a list item that an indented line continues
+    std::vector<PendingLink> m_links;
 };
 
 } // namespace
 
 Result<HelpFile> HelpFile::parse(std::string_view text) {
     HelpFile file;
-    Parser parser(text);
-    return parser.run(file, file.m_title, file.m_topics, file.m_by_number, file.m_index);
+    Parser parser(text, file, file.m_title, file.m_topics, file.m_by_number, file.m_index);
+    return parser.run();
 }
 
 Result<HelpFile> HelpFile::load(const std::string& path) {
     if (path.empty()) {
         return Result<HelpFile>::failure("No help file was named.");
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        int error = errno;
+    // Opened without waiting, and read only when it is a regular file: a
+    // FIFO or a device in its place would otherwise hold the window.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
         return Result<HelpFile>::failure("The help file " + path +
                                          " cannot be opened: " + std::strerror(error) + ".");
     }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        return Result<HelpFile>::failure("The help file " + path +
+                                         " cannot be opened: " + std::strerror(error) + ".");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Result<HelpFile>::failure("The help file " + path +
+                                         " cannot be opened: it is not a regular file.");
+    }
     std::string text;
     char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Result<HelpFile>::failure("The help file " + path + " cannot be read.");
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(chunk, static_cast<std::size_t>(n));
         if (text.size() > kMaxFileSize) {
             return Result<HelpFile>::failure("The help file " + path + " is too large to be a help file.");
         }
-    }
-    if (in.bad()) {
-        return Result<HelpFile>::failure("The help file " + path + " cannot be read.");
     }
     if (text.find('\0') != std::string::npos) {
         return Result<HelpFile>::failure("The help file " + path + " is not a text file.");

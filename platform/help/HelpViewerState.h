@@ -2,6 +2,7 @@
 // and diagnostics see it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,4 +18,5 @@ struct HelpViewerState {
     std::string message;                    // the problem reported (missing file, unknown topic), or empty
     std::vector<std::string> listed_titles; // the topic list beside the page, top to bottom
     bool can_go_back = false;
+    std::size_t longest_block = 0; // the characters of the page's longest block of text
 };

@@ -4,6 +4,7 @@
 
 #include "platform/help/Help.h"
 #include "platform/help/HelpOnHelp.h"
+#include "platform/qt/HelpPage.h"
 #include "platform/qt/UserApplication.h"
 
 #include <QApplication>
@@ -16,7 +17,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -30,23 +33,6 @@ QString from_utf8(const std::string& text) {
 
 QString escaped(const std::string& text) {
     return from_utf8(text).toHtmlEscaped();
-}
-
-// Links inside a page: "topic:150", "using:", "index:".
-QString topic_href(std::uint32_t number) {
-    return QStringLiteral("topic:%1").arg(number);
-}
-
-QString spans_html(const HelpBlock& block, bool builtin) {
-    QString html;
-    for (const HelpBlock::Span& span : block.spans) {
-        if (span.link && !builtin) {
-            html += QStringLiteral("<a href=\"%1\">%2</a>").arg(topic_href(*span.link), escaped(span.text));
-        } else {
-            html += escaped(span.text);
-        }
-    }
-    return html;
 }
 
 } // namespace
@@ -280,39 +266,7 @@ void HelpViewer::display(const Page& page, bool remember) {
 }
 
 void HelpViewer::render_topic(const HelpTopic& topic, bool builtin) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(escaped(topic.title));
-    bool in_list = false;
-    for (const HelpBlock& block : topic.blocks) {
-        if (block.kind == HelpBlockKind::ListItem) {
-            if (!in_list) {
-                html += QStringLiteral("<ul>");
-                in_list = true;
-            }
-            html += QStringLiteral("<li>%1</li>").arg(spans_html(block, builtin));
-            continue;
-        }
-        if (in_list) {
-            html += QStringLiteral("</ul>");
-            in_list = false;
-        }
-        switch (block.kind) {
-        case HelpBlockKind::Paragraph:
-            html += QStringLiteral("<p>%1</p>").arg(spans_html(block, builtin));
-            break;
-        case HelpBlockKind::Heading:
-            html += QStringLiteral("<h3>%1</h3>").arg(spans_html(block, builtin));
-            break;
-        case HelpBlockKind::Preformatted:
-            html += QStringLiteral("<pre style=\"margin:0\">%1</pre>").arg(spans_html(block, builtin));
-            break;
-        case HelpBlockKind::ListItem:
-            break;
-        }
-    }
-    if (in_list) {
-        html += QStringLiteral("</ul>");
-    }
-    m_page->setHtml(html);
+    m_page->setHtml(help_topic_html(topic, builtin));
 }
 
 void HelpViewer::render_problem(const Page& page) {
@@ -385,6 +339,9 @@ HelpViewerState HelpViewer::state() const {
     state.window_title = windowTitle().toStdString();
     state.help_file = m_path;
     state.text = m_page->toPlainText().toStdString();
+    for (QTextBlock block = m_page->document()->begin(); block.isValid(); block = block.next()) {
+        state.longest_block = std::max(state.longest_block, static_cast<std::size_t>(block.length()));
+    }
     state.can_go_back = !m_history.empty();
     for (int row = 0; row < m_list->count(); ++row) {
         state.listed_titles.push_back(m_list->item(row)->text().toStdString());

@@ -5,10 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -201,6 +209,39 @@ TEST_F(HelpFileLoad, AFolderOrABinaryFileIsRefused) {
     Result<HelpFile> binary = HelpFile::load(write("bin.hlp", std::string("@helpfile A\n\0\x01\x02", 15)));
     ASSERT_FALSE(binary.ok());
     EXPECT_NE(binary.message().find("not a text file"), std::string::npos) << binary.message();
+}
+
+// A FIFO named like the help file (or a link to one, or a device) is refused
+// at once. Should the loader wait in open(), the guard opens the FIFO's
+// writing end after a while so that the test ends, and fails.
+TEST_F(HelpFileLoad, AFifoOrADeviceIsRefusedWithoutWaiting) {
+    const std::string fifo = (m_dir / "qorvane.hlp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    std::filesystem::create_symlink(fifo, m_dir / "link.hlp");
+    for (const std::string& path : {fifo, (m_dir / "link.hlp").string(), std::string("/dev/null"),
+                                    std::string("/dev/zero"), m_dir.string()}) {
+        SCOPED_TRACE(path);
+        std::atomic<bool> done{false};
+        std::atomic<bool> unblocked{false};
+        std::thread guard([&] {
+            for (int tick = 0; tick < 200 && !done; ++tick) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (!done) {
+                unblocked = true;
+                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        });
+        Result<HelpFile> loaded = HelpFile::load(path);
+        done = true;
+        guard.join();
+        EXPECT_FALSE(unblocked) << "the loader waited in open() for a writer";
+        ASSERT_FALSE(loaded.ok());
+        EXPECT_EQ(loaded.message(), "The help file " + path + " cannot be opened: it is not a regular file.");
+    }
 }
 
 TEST_F(HelpFileLoad, ADamagedFileSaysWhereAndWhy) {

@@ -3,11 +3,13 @@
 // file; an unknown topic; Back, links and search; the requests through the
 // prompt seam.
 #include "platform/help/Help.h"
+#include "platform/help/HelpBlock.h"
 #include "platform/user/Prompter.h"
 #include "platform/user/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -71,6 +73,51 @@ TEST_F(HelpViewerTest, AContextRequestShowsThatTopic) {
     EXPECT_EQ(state.listed_titles,
               (std::vector<std::string>{"Contents", "Compound Interest", "Future Value of an Annuity"}));
     EXPECT_TRUE(state.message.empty());
+}
+
+// A help file with very long lines: each block of the page holds at most
+// help_piece_length characters, and the whole text is there, in order. Cases:
+// a line without a blank, a line of words, a long link text, a long list
+// item, a long preformatted line, text of characters outside the BMP.
+TEST_F(HelpViewerTest, VeryLongLinesAreShownWholeInBoundedBlocks) {
+    const std::string unbroken(100000, 'x');
+    std::string words;
+    while (words.size() < 100000) {
+        words += "word ";
+    }
+    std::string astral;
+    for (int k = 0; k < 20000; ++k) {
+        astral += "\xF0\x9F\x98\x80"; // U+1F600, two UTF-16 units
+    }
+    struct Case {
+        const char* name;
+        std::string line;  // the topic's text line
+        std::string shown; // its text as the page shows it, blanks and breaks left out
+    };
+    auto squeezed = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    };
+    const std::vector<Case> cases = {
+        {"unbroken", unbroken, unbroken},
+        {"words", words, squeezed(words)},
+        {"link", "see [[1|" + unbroken + "]] here", "see" + unbroken + "here"},
+        {"list item", "* " + words, squeezed(words)},
+        {"preformatted", "| " + unbroken, unbroken},
+        {"astral", astral, astral},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("@helpfile Long\n@topic 1 One\n" + c.line + "\n");
+        request(HELP_CONTEXT, 1);
+        HelpViewerState state = help_viewer_state();
+        ASSERT_EQ(state.topic, 1u) << state.message;
+        EXPECT_LE(state.longest_block, help_piece_length + 2);
+        const std::string text = squeezed(state.text);
+        EXPECT_EQ(text.substr(0, 3), "One");
+        EXPECT_TRUE(text.substr(3) == c.shown) << "the page lost or changed text: " << text.size() - 3
+                                               << " characters shown of " << c.shown.size();
+    }
 }
 
 TEST_F(HelpViewerTest, TheIndexRequestShowsTheIndexTopic) {
