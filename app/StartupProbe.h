@@ -1,9 +1,10 @@
-// StartupProbe.h - the start-up measurement used only by the benchmark in
-// bench/startup/. With QORVANE_STARTUP_PROBE naming a file, the program leaves
-// out the title pause, and at the main window's first paint writes the
-// monotonic clock (nanoseconds) to that file; once the events of that moment
-// have been handled it adds its resident memory and ends. Without the
-// variable nothing changes.
+// StartupProbe.h - the start-up measurement of the benchmark in bench/startup/.
+// The program users run links app/StartupProbeNone.cpp: never active, nothing
+// read. The benchmark's build of the same program, qorvane-startup-probe,
+// links bench/startup/StartupProbe.cpp instead: with QORVANE_STARTUP_PROBE
+// naming a file, it leaves out the title pause, and at the main window's first
+// paint writes the monotonic clock (nanoseconds) to that file; once the events
+// of that moment have been handled it adds its resident memory and ends.
 #pragma once
 
 // Whether the benchmark is measuring this run.

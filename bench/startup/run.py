@@ -71,9 +71,10 @@ def main():
     parser.add_argument("--display", type=int, default=87)
     args = parser.parse_args()
 
-    qorvane = os.path.join(args.build, "bin", "qorvane")
+    # The program built with the probe (the program users run has none).
+    qorvane = os.path.join(args.build, "bin", "qorvane-startup-probe")
     if not os.path.exists(qorvane):
-        sys.exit("no %s: build the target qorvane first" % qorvane)
+        sys.exit("no %s: build the target qorvane_startup_probe first (QV_BENCH=ON)" % qorvane)
     tmp = tempfile.mkdtemp(prefix="qv-startup-")
     procs = []
     try:

@@ -1,4 +1,5 @@
-// StartupProbe.cpp - the start-up measurement of the benchmark.
+// StartupProbe.cpp - the start-up measurement of the benchmark, linked into
+// its build of the program (qorvane-startup-probe) only.
 #include "app/StartupProbe.h"
 
 #include "platform/user/User.h"
