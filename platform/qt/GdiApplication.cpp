@@ -1,6 +1,8 @@
 // GdiApplication.cpp - the application object made on demand.
 #include "platform/qt/GdiApplication.h"
 
+#include "platform/qt/UserApplication.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -19,6 +21,6 @@ void gdi_ensure_application() {
     static int argc = 1;
     static char name[] = "qorvane";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
+    static QApplication* application = make_application(argc, argv);
     (void)application;
 }

@@ -15,6 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +42,43 @@ void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, con
 }
 bool g_quit_pending = false;
 int g_quit_code = 0;
+
+// Qt's messages while the application object is made: held back, for the
+// one line of ours if the window system cannot be reached.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage>* g_held = nullptr;
+QtMessageHandler g_before_start = nullptr;
+
+std::string no_display_reason() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strncmp(platform, "xcb", 3) != 0 &&
+        std::strncmp(platform, "wayland", 7) != 0) {
+        return std::string("the window system \"") + platform + "\" cannot be started";
+    }
+    if ((display == nullptr || *display == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        return "there is no display (DISPLAY is not set)";
+    }
+    if (display != nullptr && *display != '\0') {
+        return std::string("the display \"") + display + "\" cannot be opened";
+    }
+    return std::string("the display \"") + wayland + "\" cannot be opened";
+}
+
+void hold_while_starting(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "qorvane: cannot start: %s\n", no_display_reason().c_str());
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    if (g_held != nullptr) {
+        g_held->push_back(HeldMessage{type, message});
+    }
+}
 } // namespace
 
 void DrawWithoutDisplay() {
@@ -55,13 +94,31 @@ void DrawWithoutDisplay() {
     });
 }
 
+QApplication* make_application(int& argc, char** argv) {
+    std::vector<HeldMessage> held;
+    g_held = &held;
+    g_before_start = qInstallMessageHandler(&hold_while_starting);
+    auto* application = new QApplication(argc, argv);
+    qInstallMessageHandler(g_before_start);
+    g_held = nullptr;
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context;
+        if (g_before_start != nullptr) {
+            g_before_start(message.type, context, message.text);
+        } else {
+            std::fprintf(stderr, "%s\n", qPrintable(message.text));
+        }
+    }
+    return application;
+}
+
 void UserApplication::ensure() {
     static bool configured = false;
     if (configured && QCoreApplication::instance() != nullptr) {
         return;
     }
     if (QCoreApplication::instance() == nullptr) {
-        new QApplication(g_argc, g_argv);
+        make_application(g_argc, g_argv);
     }
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr) {

@@ -2,7 +2,15 @@
 // need, with the custom-control look, and the message loop built on it.
 #pragma once
 
+class QApplication;
 class QWidget;
+
+// Makes the process's QApplication. Where the window system cannot be
+// reached (no display, or one that does not answer), Qt would end the
+// process with its own lines and an abort; instead this prints one line,
+// "qorvane: cannot start: ...", and ends it with status 1. Qt's notes made
+// while it starts are passed on once it has started.
+QApplication* make_application(int& argc, char** argv);
 
 class UserApplication {
 public:
