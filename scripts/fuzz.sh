@@ -77,11 +77,21 @@ run_one() {
     return 2
   fi
   mkdir -p "$dir/corpus"
-  # Leaks are findings too; Qt is never started by these targets.
+  # A target's own options (a shorter time limit per input, a longer input)
+  # stand in tests/fuzz/options/<target>, one a line.
+  local options=(-timeout=10)
+  if [ -f "$ROOT/tests/fuzz/options/$name" ]; then
+    mapfile -t options < <(grep -v '^#' "$ROOT/tests/fuzz/options/$name")
+  fi
+  # Leaks are findings too. The targets that lay out text or check fonts
+  # start Qt (offscreen): its own process-lifetime allocations are
+  # suppressed as in the test runs, nothing of ours.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1 \
+  LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$program" "${KEEP_GOING[@]}" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$dir/" "$dir/corpus" "$seeds" >"$dir/run.log" 2>&1 || true
+  QT_QPA_PLATFORM=offscreen \
+    "$program" "${KEEP_GOING[@]}" -max_total_time="$SECONDS_EACH" "${options[@]}" -rss_limit_mb=2048 \
+      -print_final_stats=1 -artifact_prefix="$dir/" "$dir/corpus" "$seeds" >"$dir/run.log" 2>&1 || true
 }
 
 echo "Running ${#TARGETS[@]} targets for $SECONDS_EACH s each, $JOBS at a time; logs in $WORK/<target>/run.log"

@@ -87,7 +87,9 @@ QString block_html(const std::vector<Piece>& pieces, const QString& tag, const Q
 } // namespace
 
 QString help_topic_html(const HelpTopic& topic, bool builtin) {
-    QString html = QStringLiteral("<h2>%1</h2>").arg(from_utf8(topic.title).toHtmlEscaped());
+    HelpBlock title;
+    title.spans.push_back(HelpBlock::Span{topic.title, std::nullopt});
+    QString html = block_html(block_pieces(title, builtin), QStringLiteral("h2"));
     bool in_list = false;
     for (const HelpBlock& block : topic.blocks) {
         const std::vector<Piece> pieces = block_pieces(block, builtin);

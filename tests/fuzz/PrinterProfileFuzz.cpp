@@ -4,10 +4,12 @@
 // any bytes. The answers are compared with the comma rules: items in order,
 // a comma never part of one, and after an empty item or the last one every
 // further item empty; values and the list of names read whole, however
-// long.
+// long. Last, the printer part of the profile as it is filled from the
+// system's queue names, read back through the printing module.
 #include "FuzzCheck.h"
 
 #include "platform/kernel/Profile.h"
+#include "platform/print/SystemPrinters.h"
 #include "printing/WINPRINT.h"
 
 #include <algorithm>
@@ -130,6 +132,58 @@ void check_names(std::string_view bytes) {
     }
 }
 
+// The printer part of the profile as it is filled from the system's queue
+// names (any bytes, any lengths: a byte of length, then the name, the low bit
+// of the length byte marking the default queue). Whatever the names, the
+// printers offered are the PDF printer and queues given, each read back with
+// its own driver and port, and the current printer is one of them.
+void check_queues(std::string_view bytes) {
+    std::vector<SystemPrinter> queues;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        const auto head = static_cast<unsigned char>(bytes[at++]);
+        const std::size_t length = std::min<std::size_t>(head >> 1U, bytes.size() - at);
+        queues.push_back(SystemPrinter{std::string(bytes.substr(at, length)), (head & 1U) != 0});
+        at += length;
+    }
+    Profile::instance().clear();
+    FillPrinterProfile(queues);
+
+    auto given = [&queues](const std::string& name) {
+        return std::any_of(queues.begin(), queues.end(),
+                           [&name](const SystemPrinter& queue) { return queue.name == name; });
+    };
+    PSTRCOLLECTION types = nullptr;
+    GETPRINTERTYPES(types);
+    FUZZ_CHECK(types != nullptr, "GETPRINTERTYPES gave no collection");
+    FUZZ_CHECK(types->INDEXOF(PDF_PRINTER_NAME) >= 0, "the PDF printer is not offered");
+    for (int i = 0; i < types->COUNT(); ++i) {
+        const std::string name = types->AT(i);
+        std::string driver, port;
+        GETPRINTER(name.c_str(), driver, port);
+        if (name == PDF_PRINTER_NAME) {
+            FUZZ_CHECK(driver == "PDF" && port == "FILE:",
+                       "the PDF printer reads back another driver or port");
+        } else {
+            FUZZ_CHECK(given(name), "a printer offered that is no queue of the system");
+            FUZZ_CHECK(driver == "CUPS" && port == "CUPS:", "a queue reads back another driver or port");
+        }
+    }
+    std::string driver, printer_type, port;
+    GETCURRENTPRINTER(driver, printer_type, port);
+    FUZZ_CHECK(types->INDEXOF(printer_type.c_str()) >= 0, "the current printer is not among those offered");
+    std::string listed_driver, listed_port;
+    GETPRINTER(printer_type.c_str(), listed_driver, listed_port);
+    FUZZ_CHECK(driver == listed_driver && port == listed_port,
+               "the current printer has another driver or port than its entry");
+    const bool default_given = std::any_of(queues.begin(), queues.end(), [&](const SystemPrinter& queue) {
+        return queue.is_default && types->INDEXOF(queue.name.c_str()) >= 0;
+    });
+    FUZZ_CHECK(default_given || printer_type == PDF_PRINTER_NAME,
+               "without a usable default queue the PDF printer is not the current one");
+    delete types;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -137,5 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_getitem(text.substr(0, 200));
     check_profile(text);
     check_names(text);
+    check_queues(text);
     return 0;
 }

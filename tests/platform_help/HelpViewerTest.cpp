@@ -118,6 +118,13 @@ TEST_F(HelpViewerTest, VeryLongLinesAreShownWholeInBoundedBlocks) {
         EXPECT_TRUE(text.substr(3) == c.shown) << "the page lost or changed text: " << text.size() - 3
                                                << " characters shown of " << c.shown.size();
     }
+    // A topic's title heads its page in bounded blocks too.
+    write("@helpfile Long\n@topic 1 " + unbroken + "\ntext\n");
+    request(HELP_CONTEXT, 1);
+    HelpViewerState state = help_viewer_state();
+    ASSERT_EQ(state.topic, 1u) << state.message;
+    EXPECT_LE(state.longest_block, help_piece_length + 2);
+    EXPECT_TRUE(squeezed(state.text) == unbroken + "text");
 }
 
 TEST_F(HelpViewerTest, TheIndexRequestShowsTheIndexTopic) {
