@@ -7,6 +7,10 @@
 #include "platform/kernel/Profile.h"
 #include "platform/print/Print.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 namespace {
 using EnumPrintersFn = int (*)(void (*each)(const char* name, int is_default, void* context), void* context);
 
@@ -25,7 +29,14 @@ bool usable_name(const std::string& name) {
             return false;
         }
     }
-    return !name.empty() && name != PDF_PRINTER_NAME;
+    // Keys compare without regard to case: no other spelling of the PDF
+    // printer's name either.
+    const std::string_view pdf = PDF_PRINTER_NAME;
+    const bool pdf_name =
+        name.size() == pdf.size() && std::equal(name.begin(), name.end(), pdf.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    return !name.empty() && !pdf_name;
 }
 } // namespace
 

@@ -223,6 +223,12 @@ TEST(SystemPrinterProfile, QueuesBecomeDevicesAndTheDefaultBecomesTheDevice) {
          {{"a,b", true}, {"x=y", false}, {"PDF File", false}, {"ok", false}},
          {"ok", "PDF File"},
          "PDF File,PDF,FILE:"},
+        // Keys compare without case: a queue "pdf file" would take the PDF
+        // printer's place in the list.
+        {"the PDF printer's name in another case is left out",
+         {{"pdf file", true}, {"PDF FILE", false}, {"ok", false}},
+         {"ok", "PDF File"},
+         "PDF File,PDF,FILE:"},
     };
     for (const ProfileCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,8 @@
 // nothing, a device, or a regular file that shrinks or grows while it is
 // read (the second byte says by how much). Whatever the file, the reader
 // answers at once (a wait is a timeout of the run), a file it refuses leaves
-// the working plan as it was with one message that names the file, and a
-// plan it reads is what the file held when it was read.
+// the working plan as it was with a message that names the file, and a plan
+// it reads is what the file held when it was read.
 #include "FuzzCheck.h"
 
 #include "plan/PlanFile.h"
@@ -77,18 +77,6 @@ private:
     std::string m_path;
     off_t m_new_size;
     bool m_changed = false;
-};
-
-struct Messages {
-    std::vector<std::string> texts;
-    UiHooks hooks() {
-        UiHooks ui;
-        ui.message = [this](const std::string& text, const std::string&, UINT) {
-            texts.push_back(text);
-            return IDOK;
-        };
-        return ui;
-    }
 };
 
 bool same_plan(const WorkingPlan& a, const WorkingPlan& b) {
@@ -169,24 +157,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plan->READCOUNT = 3;
     const auto before = std::make_unique<WorkingPlan>(*plan);
 
-    Messages messages;
     PlanFileResult result;
     if (kind == Kind::Shrinking || kind == Kind::Growing) {
         ChangingFileLayer files(name, new_size);
-        result = READFILE(*plan, name, messages.hooks(), files);
+        result = READFILE(*plan, name, files);
     } else {
-        result = READFILE(*plan, name, messages.hooks());
+        result = READFILE(*plan, name);
     }
     if (result.status != PlanFileStatus::Ok) {
+        FUZZ_CHECK(result.status == PlanFileStatus::Refused, "a read that failed is not a refusal");
         FUZZ_CHECK(same_plan(*plan, *before), "a refused file changed the working plan");
-        FUZZ_CHECK(messages.texts.size() == 1, "a refused file gave no message, or more than one");
-        FUZZ_CHECK(messages.texts[0].find("\"" + name + "\"") != std::string::npos,
+        FUZZ_CHECK(result.message.find("\"" + name + "\"") != std::string::npos,
                    "the message does not name the file");
     } else {
         const bool regular = kind == Kind::Regular || kind == Kind::LinkToRegular ||
                              kind == Kind::Shrinking || kind == Kind::Growing;
         FUZZ_CHECK(regular, "a file that is not a regular one was read as a plan");
-        FUZZ_CHECK(messages.texts.empty(), "a plan read gave a message");
+        FUZZ_CHECK(result.message.empty(), "a plan read gave a message");
         const std::size_t records = static_cast<std::size_t>(plan->READCOUNT);
         FUZZ_CHECK(records >= 1 && records <= MAXFILESIZE + 1, "READCOUNT out of range");
         if (kind == Kind::Regular || kind == Kind::LinkToRegular) {

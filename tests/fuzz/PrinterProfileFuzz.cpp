@@ -149,9 +149,14 @@ void check_queues(std::string_view bytes) {
     Profile::instance().clear();
     FillPrinterProfile(queues);
 
-    auto given = [&queues](const std::string& name) {
-        return std::any_of(queues.begin(), queues.end(),
-                           [&name](const SystemPrinter& queue) { return queue.name == name; });
+    // The queue shown under a name: the first whose Windows-1252 form it is.
+    auto queue_shown_as = [&queues](const std::string& name) -> const SystemPrinter* {
+        for (const SystemPrinter& queue : queues) {
+            if (PrinterDisplayName(queue.name) == name) {
+                return &queue;
+            }
+        }
+        return nullptr;
     };
     PSTRCOLLECTION types = nullptr;
     GETPRINTERTYPES(types);
@@ -164,10 +169,13 @@ void check_queues(std::string_view bytes) {
         if (name == PDF_PRINTER_NAME) {
             FUZZ_CHECK(driver == "PDF" && port == "FILE:",
                        "the PDF printer reads back another driver or port");
-        } else {
-            FUZZ_CHECK(given(name), "a printer offered that is no queue of the system");
-            FUZZ_CHECK(driver == "CUPS" && port == "CUPS:", "a queue reads back another driver or port");
+            continue;
         }
+        const SystemPrinter* queue = queue_shown_as(name);
+        FUZZ_CHECK(queue != nullptr, "a printer offered that is no queue of the system");
+        FUZZ_CHECK(driver == "CUPS", "a queue reads back another driver");
+        FUZZ_CHECK(QueueOfPrinter(name.c_str(), port.c_str()) == queue->name,
+                   "a queue's entry does not lead back to the queue");
     }
     std::string driver, printer_type, port;
     GETCURRENTPRINTER(driver, printer_type, port);
@@ -177,7 +185,7 @@ void check_queues(std::string_view bytes) {
     FUZZ_CHECK(driver == listed_driver && port == listed_port,
                "the current printer has another driver or port than its entry");
     const bool default_given = std::any_of(queues.begin(), queues.end(), [&](const SystemPrinter& queue) {
-        return queue.is_default && types->INDEXOF(queue.name.c_str()) >= 0;
+        return queue.is_default && types->INDEXOF(PrinterDisplayName(queue.name).c_str()) >= 0;
     });
     FUZZ_CHECK(default_given || printer_type == PDF_PRINTER_NAME,
                "without a usable default queue the PDF printer is not the current one");
