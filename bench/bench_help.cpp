@@ -55,9 +55,9 @@ BenchBody lay_out(std::string text) {
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    register_pair("help_page/unbroken_line", lay_out(unbroken_line()), lay_out(in_paragraphs(unbroken_line())),
-                  2.0);
-    register_pair("help_page/line_of_words", lay_out(line_of_words()), lay_out(in_paragraphs(line_of_words())),
-                  2.0);
+    register_pair("help_page/unbroken_line", lay_out(unbroken_line()),
+                  lay_out(in_paragraphs(unbroken_line())), 2.0);
+    register_pair("help_page/line_of_words", lay_out(line_of_words()),
+                  lay_out(in_paragraphs(line_of_words())), 2.0);
     return run_pairs(argc, argv);
 }

@@ -1,5 +1,6 @@
-// FileLayerFuzz.cpp - fuzz target: the plan reader and the help loader on real
-// files of every kind, through the system's file layer. The first byte picks
+// FileLayerFuzz.cpp - fuzz target: the plan reader (through the system's
+// file layer), the reader of resource files and the help loader on real
+// files of every kind. The first byte picks
 // the kind of file: a regular file holding the rest of the input, an empty
 // one, a FIFO without a writer, a folder, a link to any of these or to
 // nothing, a device, or a regular file that shrinks or grows while it is
@@ -12,6 +13,7 @@
 #include "plan/PlanFile.h"
 #include "plan/PosixFileLayer.h"
 #include "platform/help/HelpFile.h"
+#include "platform/resources/ResourceFiles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -157,6 +159,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     plan->READCOUNT = 3;
     const auto before = std::make_unique<WorkingPlan>(*plan);
 
+    const bool regular = kind == Kind::Regular || kind == Kind::LinkToRegular || kind == Kind::Shrinking ||
+                         kind == Kind::Growing;
     PlanFileResult result;
     if (kind == Kind::Shrinking || kind == Kind::Growing) {
         ChangingFileLayer files(name, new_size);
@@ -170,8 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(result.message.find("\"" + name + "\"") != std::string::npos,
                    "the message does not name the file");
     } else {
-        const bool regular = kind == Kind::Regular || kind == Kind::LinkToRegular ||
-                             kind == Kind::Shrinking || kind == Kind::Growing;
         FUZZ_CHECK(regular, "a file that is not a regular one was read as a plan");
         FUZZ_CHECK(result.message.empty(), "a plan read gave a message");
         const std::size_t records = static_cast<std::size_t>(plan->READCOUNT);
@@ -181,14 +183,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    // The reader of the files a resource script names, on the same file.
+    Result<std::string> resource = read_resource_file(name);
+    if (resource.ok()) {
+        FUZZ_CHECK(regular || kind == Kind::Empty, "a file that is not a regular one was read as a resource");
+        if (kind == Kind::Regular || kind == Kind::LinkToRegular) {
+            FUZZ_CHECK(resource.value() == held, "a resource file read is not what the file holds");
+        }
+    } else {
+        FUZZ_CHECK(resource.message().find(name) != std::string::npos, "the message does not name the file");
+    }
+
     // The help loader on the same file.
     Result<HelpFile> help = HelpFile::load(name);
     if (!help.ok()) {
         FUZZ_CHECK(help.message().find(name) != std::string::npos, "the help message does not name the file");
     } else {
-        FUZZ_CHECK(kind == Kind::Regular || kind == Kind::LinkToRegular || kind == Kind::Shrinking ||
-                       kind == Kind::Growing,
-                   "a file that is not a regular one was read as help");
+        FUZZ_CHECK(regular, "a file that is not a regular one was read as help");
     }
     return 0;
 }

@@ -4,7 +4,17 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/ImageDC.h"
 
+#include "platform/resources/ResourceFiles.h"
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -100,3 +110,39 @@ TEST(StoreLoading, WithoutTheProgramsScriptEveryLookupSaysSo) {
 }
 
 } // namespace
+
+// A file on disk that a script names is read only when it is a regular file,
+// and a FIFO in its place is refused at once. Should the reader wait in
+// open(), the guard opens the FIFO's writing end after a while so that the
+// test ends, and fails.
+TEST(ResourceFilesOnDisk, AFifoOrADeviceIsRefusedWithoutWaiting) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("qv_resource_fifo_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string fifo = (dir / "picture.bmp").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.string()}) {
+        SCOPED_TRACE(path);
+        std::atomic<bool> done{false};
+        std::atomic<bool> unblocked{false};
+        std::thread guard([&] {
+            for (int tick = 0; tick < 200 && !done; ++tick) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            if (!done) {
+                unblocked = true;
+                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                }
+            }
+        });
+        Result<std::string> read = read_resource_file(path);
+        done = true;
+        guard.join();
+        EXPECT_FALSE(unblocked) << "the reader waited in open() for a writer";
+        ASSERT_FALSE(read.ok());
+        EXPECT_EQ(read.message(), "cannot read \"" + path + "\": it is not a regular file");
+    }
+    std::filesystem::remove_all(dir);
+}
