@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 std::vector<DialogBox*>& dialog_list() {
@@ -74,6 +75,106 @@ QImage face_image(const std::string& name) {
 
 bool is_field(const WindowControl* c) {
     return c->kind() == WindowKind::Edit || c->kind() == WindowKind::Combo;
+}
+
+// What a control factory is given: the dialog the control belongs to, its
+// template entry and the text alignment the entry asks for.
+struct ControlSite {
+    DialogBox* dialog;
+    const ControlTemplate& control;
+    Qt::Alignment align;
+};
+
+// A control made from a template entry, and its widget.
+struct MadeControl {
+    WindowControl* control;
+    QWidget* widget;
+};
+
+template <typename Widget> MadeControl made(Widget* widget) {
+    return {widget, widget};
+}
+
+MadeControl make_edit(const ControlSite& site) {
+    const ControlTemplate& c = site.control;
+    return made(new WindowEdit(site.dialog, c.id, c.read_only, site.align, site.dialog));
+}
+
+MadeControl make_combo(const ControlSite& site) {
+    const ControlTemplate& c = site.control;
+    const int list_height = dialog_y_to_pixels(c.height, site.dialog->base_units());
+    return made(new WindowCombo(site.dialog, c.id, c.combo, c.sort, list_height, site.dialog));
+}
+
+// PUSHBUTTON, and BUTTON (the custom control, with the first of its faces).
+MadeControl make_button(const ControlSite& site) {
+    const ControlTemplate& c = site.control;
+    auto* w =
+        new WindowButton(site.dialog, c.id, c.default_button, c.kind == ControlKind::Button, site.dialog);
+    if (!c.faces.empty()) {
+        w->set_face(face_image(c.faces.front()));
+    }
+    return made(w);
+}
+
+// RADIOBUTTON and CHECKBOX, both automatic.
+MadeControl make_check_button(const ControlSite& site) {
+    const ControlTemplate& c = site.control;
+    const bool radio = c.kind == ControlKind::RadioButton;
+    return made(new WindowCheckButton(site.dialog, c.id, radio, true, false, site.dialog));
+}
+
+MadeControl make_text(const ControlSite& site) {
+    return made(new WindowStatic(site.dialog, site.control.id, site.align, site.dialog));
+}
+
+// GROUPBOX, HLINE and VLINE: shaded, dipped or (RAISED) bumped.
+MadeControl make_shade(const ControlSite& site) {
+    const ControlTemplate& c = site.control;
+    WindowShade::Shape shape = c.raised ? WindowShade::Shape::RaisedGroup : WindowShade::Shape::Group;
+    if (c.kind == ControlKind::HorizontalLine) {
+        shape = c.raised ? WindowShade::Shape::HorizontalBump : WindowShade::Shape::HorizontalDip;
+    } else if (c.kind == ControlKind::VerticalLine) {
+        shape = c.raised ? WindowShade::Shape::VerticalBump : WindowShade::Shape::VerticalDip;
+    }
+    return made(new WindowShade(site.dialog, c.id, shape, site.dialog));
+}
+
+using ControlFactory = MadeControl (*)(const ControlSite&);
+
+struct ControlFactoryRow {
+    ControlKind kind;
+    ControlFactory make;
+};
+
+// The dialog builder's table: the factory of each kind of control, one row
+// per kind in the order of ControlKind.
+constexpr ControlFactoryRow CONTROL_FACTORIES[] = {
+    {ControlKind::Edit, make_edit},
+    {ControlKind::ComboBox, make_combo},
+    {ControlKind::PushButton, make_button},
+    {ControlKind::Button, make_button},
+    {ControlKind::RadioButton, make_check_button},
+    {ControlKind::CheckBox, make_check_button},
+    {ControlKind::Text, make_text},
+    {ControlKind::GroupBox, make_shade},
+    {ControlKind::HorizontalLine, make_shade},
+    {ControlKind::VerticalLine, make_shade},
+};
+
+constexpr bool table_follows_kinds() {
+    std::size_t k = 0;
+    for (const ControlFactoryRow& row : CONTROL_FACTORIES) {
+        if (static_cast<std::size_t>(row.kind) != k++ || row.make == nullptr) {
+            return false;
+        }
+    }
+    return k == static_cast<std::size_t>(ControlKind::VerticalLine) + 1;
+}
+static_assert(table_follows_kinds(), "one factory per control kind, in the order of ControlKind");
+
+ControlFactory factory_for(ControlKind kind) {
+    return CONTROL_FACTORIES[static_cast<std::size_t>(kind)].make;
 }
 } // namespace
 
@@ -127,69 +228,17 @@ void DialogBox::build(const DialogTemplate& dialog) {
         group.clear();
     };
     for (const ControlTemplate& c : dialog.controls) {
-        WindowControl* control = nullptr;
-        QWidget* widget = nullptr;
         if (c.group) {
             close_group();
         }
         Qt::Alignment align = c.align == TextAlign::Right    ? Qt::AlignRight
                               : c.align == TextAlign::Center ? Qt::AlignHCenter
                                                              : Qt::AlignLeft;
-        switch (c.kind) {
-        case ControlKind::Edit: {
-            auto* w = new WindowEdit(this, c.id, c.read_only, align, this);
-            control = w;
-            widget = w;
-            break;
-        }
-        case ControlKind::ComboBox: {
-            auto* w =
-                new WindowCombo(this, c.id, c.combo, c.sort, dialog_y_to_pixels(c.height, m_units), this);
-            control = w;
-            widget = w;
-            break;
-        }
-        case ControlKind::PushButton:
-        case ControlKind::Button: {
-            auto* w = new WindowButton(this, c.id, c.default_button, c.kind == ControlKind::Button, this);
-            if (!c.faces.empty()) {
-                w->set_face(face_image(c.faces.front()));
-            }
-            control = w;
-            widget = w;
-            break;
-        }
-        case ControlKind::RadioButton:
-        case ControlKind::CheckBox: {
-            bool radio = c.kind == ControlKind::RadioButton;
-            auto* w = new WindowCheckButton(this, c.id, radio, true, false, this);
-            if (radio) {
-                group.push_back(w);
-            }
-            control = w;
-            widget = w;
-            break;
-        }
-        case ControlKind::Text: {
-            auto* w = new WindowStatic(this, c.id, align, this);
-            control = w;
-            widget = w;
-            break;
-        }
-        case ControlKind::GroupBox:
-        case ControlKind::HorizontalLine:
-        case ControlKind::VerticalLine: {
-            WindowShade::Shape shape = c.raised ? WindowShade::Shape::RaisedGroup : WindowShade::Shape::Group;
-            if (c.kind == ControlKind::HorizontalLine) {
-                shape = c.raised ? WindowShade::Shape::HorizontalBump : WindowShade::Shape::HorizontalDip;
-            } else if (c.kind == ControlKind::VerticalLine) {
-                shape = c.raised ? WindowShade::Shape::VerticalBump : WindowShade::Shape::VerticalDip;
-            }
-            auto* w = new WindowShade(this, c.id, shape, this);
-            control = w;
-            widget = w;
-            break;
-        }
+        const MadeControl made = factory_for(c.kind)(ControlSite{this, c, align});
+        WindowControl* control = made.control;
+        QWidget* widget = made.widget;
+        if (c.kind == ControlKind::RadioButton) {
+            group.push_back(static_cast<WindowCheckButton*>(widget));
         }
         if (control == nullptr) {
             continue;
