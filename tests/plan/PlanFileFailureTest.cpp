@@ -257,6 +257,29 @@ INSTANTIATE_TEST_SUITE_P(
                     InjectedFailure{"rename_fails", FailingFileLayer::Step::Rename, EXDEV, "replacing"}),
     [](const testing::TestParamInfo<InjectedFailure>& row) { return std::string(row.param.name); });
 
+TEST_F(PlanFileFailureTest, AFailedSaveThroughALinkLeavesTheTargetAndTheLinkAsTheyWere) {
+    std::filesystem::create_directories(m_dir / "real");
+    write_bytes(path("real/target.qrv"),
+                file_of({make_item("Old", 2026, 1, 1.0, 1.0, true), header_record("O", 1950)}));
+    const Bytes old = read_bytes(path("real/target.qrv"));
+    std::filesystem::create_symlink("real/target.qrv", m_dir / "link.qrv");
+    for (const auto step :
+         {FailingFileLayer::Step::Write, FailingFileLayer::Step::Sync, FailingFileLayer::Step::Rename}) {
+        FailingFileLayer failing(step, EIO);
+        const PlanFileResult result = WRITEFILE(*m_plan, path("link.qrv"), failing);
+        EXPECT_EQ(result.status, PlanFileStatus::Failed);
+        EXPECT_NE(result.message.find("The file on disk was left as it was"), std::string::npos)
+            << result.message;
+        EXPECT_EQ(read_bytes(path("real/target.qrv")), old);
+        EXPECT_TRUE(std::filesystem::is_symlink(m_dir / "link.qrv"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "real"),
+                                std::filesystem::directory_iterator{}),
+                  1)
+            << "a temporary file was left beside the target";
+        EXPECT_TRUE(m_plan->ISDIRTY);
+    }
+}
+
 TEST_F(PlanFileFailureTest, DiskFullOnANewFileLeavesNoFile) {
     FailingFileLayer full(FailingFileLayer::Step::Write, ENOSPC);
     expect_save_failed(path("fresh.qrv"), full, "No space left on device");
