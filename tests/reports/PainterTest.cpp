@@ -284,7 +284,7 @@ TEST_F(PainterTest, OnlyOnePainterFontIsHeld) {
 }
 
 // The list heading, in the device context's current font, word group by word
-// group: each where the Part's whole texts put it ("Income Item" after
+// group: each where the whole texts put it ("Income Item" after
 // "Record   ", "Start Amt $" after "Start Year    " ...), so that at the
 // reference size nothing moves, and each moves with its column elsewhere.
 TEST_F(PainterTest, ListHeadingWordsStandWhereTheWholeTextsPutThem) {
