@@ -77,9 +77,20 @@ void QORVWINDOW::PRINT(TMESSAGE& /*msg*/) {
     if (!PI->STARTDOC("Qorvane")) {
         return;
     }
-    PRINTER(PI->PRINTDC);
-    PI->NEWFRAME();
+    // A long list goes on over further pages; a spooler failure ends it.
+    const int pages = printed_page_count(PI->PRINTDC, paint_params());
+    for (int page = 0; page < pages; ++page) {
+        print_page(PI->PRINTDC, page);
+        PI->NEWFRAME();
+        if (PI->ERROR < 0) {
+            break;
+        }
+    }
     PI->ENDDOC();
+}
+
+void QORVWINDOW::print_page(HDC dc, int page) {
+    draw_printed_page(dc, paint_params(), page);
 }
 
 void QORVWINDOW::PRINTER(HDC dc) {

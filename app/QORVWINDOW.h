@@ -67,6 +67,8 @@ public:
     // Draws the selected view on a printer page: layouts scaled to the page,
     // then back to the screen's.
     void PRINTER(HDC dc);
+    // One page of a job that takes several (a long item list).
+    void print_page(HDC dc, int page);
     // Whether File, Print has a view to put on paper: a report with a
     // projection, or an item list.
     bool view_to_print() const;

@@ -81,6 +81,15 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
     select_list_font(dc, height);
     LISTHEADING(dc);
 
+    // On a printed page only the rows of this page, and the footer on the last.
+    int listed_count = 0;
+    for (int k = 1; k <= count; ++k) {
+        listed_count += listed(plan.DATALIST[k], list) ? 1 : 0;
+    }
+    const int per_page = l.list_page_rows > 0 ? l.list_page_rows : listed_count + 1;
+    const int first_row = l.list_page * per_page;
+    const bool footer_here = l.list_page_rows <= 0 || l.list_page + 1 >= printed_list_pages(listed_count);
+
     // The names share one font, smaller than the rest when the widest of
     // them would otherwise reach into the start years.
     const int name_room = l.LSX[9] - l.LSX[8] - TEXT_GAP;
@@ -117,12 +126,18 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
     const int mark_offset = std::max(MARK_OFFSET, text_width(dc, "*") + 1);
 
     int m = 1;
+    int row = 0;
     for (int k = 1; k <= count; ++k) {
         const QRVREC& item = plan.DATALIST[k];
         const bool income = item.IN_EXCODE != 0;
         if (!listed(item, list)) {
             continue;
         }
+        if (row < first_row || row >= first_row + per_page) {
+            ++row;
+            continue;
+        }
+        ++row;
         const int y = row_y(m);
         if (all_items) {
             set_color(dc, COLOR_BLUE);
@@ -149,6 +164,10 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
         DeleteObject(name_font);
     }
 
+    if (!footer_here) {
+        release_painter_font(dc);
+        return;
+    }
     const char* count_text = list == View::ListIncomes    ? "Number of Income Items = "
                              : list == View::ListExpenses ? "Number of Expense Items = "
                                                           : "Number of Income/Expense Items = ";
@@ -157,7 +176,7 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
     // reaches past the count's column (its blanks would cover the "=").
     const std::string_view shown(count_text, std::strlen(count_text) - 1);
     const int count_x = std::max<int>(all_items ? l.LSX[13] : l.LSX[4], l.LSX[3] + text_width(dc, shown) + 1);
-    draw_int(dc, m - 1, count_x, footer_y(m));
+    draw_int(dc, listed_count, count_x, footer_y(m));
     ++m;
     draw_text(dc, l.LSX[3], footer_y(m), "Filename: ");
     draw_text_within(dc, l.LSX[12], footer_y(m), filename, l.list_width - TEXT_GAP);

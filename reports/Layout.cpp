@@ -155,6 +155,21 @@ void restore_screen_layout() {
     LAYOUT.list_font_limit = Layout{}.list_font_limit;
     LAYOUT.smallest_font = Layout{}.smallest_font;
     LAYOUT.chart_marker_scale = Layout{}.chart_marker_scale;
+    LAYOUT.list_page = 0;
+    LAYOUT.list_page_rows = 0;
+}
+
+int printed_list_pages(int rows) {
+    const Layout& l = LAYOUT;
+    if (l.list_page_rows <= 0 || l.LYSP <= 0) {
+        return 1;
+    }
+    const int per_page = l.list_page_rows;
+    const int pages = rows > 0 ? (rows + per_page - 1) / per_page : 1;
+    const int last_rows = rows - (pages - 1) * per_page;
+    // The footer: its first line at LSY[4] + (rows + 1) LYSP, three lines.
+    const int footer_end = l.LSY[4] + (last_rows + 1 + 3) * l.LYSP;
+    return footer_end <= l.list_height ? pages : pages + 1;
 }
 
 int smallest_printed_height(int dpi) {
@@ -186,6 +201,10 @@ void scale_for_printed_page(const PrintedPage& page, ClientSize client) {
     l.list_font_limit = std::numeric_limits<std::int16_t>::max();
     l.smallest_font = static_cast<std::int16_t>(smallest);
     l.chart_marker_scale = 2;
+    // Rows whose cell ends inside the area: row m stands at LSY[3] + m LYSP.
+    const int rows = l.LYSP > 0 ? (h - l.LSY[3]) / l.LYSP - 1 : 0;
+    l.list_page_rows = static_cast<std::int16_t>(rows > 1 ? rows : 1);
+    l.list_page = 0;
 }
 
 void reset_layout() {

@@ -97,6 +97,11 @@ struct Layout {
     // printer shows the "." of the expenses as plainly as the "+" of the
     // incomes.
     std::int16_t chart_marker_scale = 1;
+    // A list too long for one printed page goes on over further pages, each
+    // with its heading: the page drawn now (from 0), and how many rows a
+    // page holds (0 on the screen: no limit).
+    std::int16_t list_page = 0;
+    std::int16_t list_page_rows = 0;
 
     // Sizes and flags.
     std::int16_t MSX = 0;
@@ -161,6 +166,10 @@ void scale_for_printed_page(const PrintedPage& page, ClientSize client);
 // The smallest font height, in device pixels, of a printed page at a
 // resolution: a character cell whose letters are 9 points.
 int smallest_printed_height(int dpi);
+// The printed pages a list of rows items takes with the layout scaled for
+// the page: its rows, list_page_rows a page, and its footer lines (on the
+// last page, or on one of their own when they do not fit under the rows).
+int printed_list_pages(int rows);
 
 // Back to the start-up state: every scaled value 0, no scaling done, auto
 // scaling on.

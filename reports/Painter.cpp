@@ -57,7 +57,30 @@ bool PAINT(HDC paint_dc, const PaintParams& params) {
     return true;
 }
 
-bool draw_printed_page(HDC dc, const PaintParams& params) {
+int printed_page_count(HDC dc, const PaintParams& params) {
+    if (!view_drawable() || VIEW.REPORTSELECTED < 5 || VIEW.REPORTSELECTED > 7) {
+        return 1;
+    }
+    if (!LAYOUT.SCALINGDONE) {
+        SCALEALL(params.client);
+    }
+    scale_for_printed_page(
+        PrintedPage{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, LOGPIXELSY)},
+        params.client);
+    const WorkingPlan& plan = working_plan();
+    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
+    int rows = 0;
+    for (int k = 1; k <= count; ++k) {
+        const bool income = plan.DATALIST[k].IN_EXCODE != 0;
+        const View list = static_cast<View>(VIEW.REPORTSELECTED);
+        rows += (list == View::ListAll || (list == View::ListIncomes) == income) ? 1 : 0;
+    }
+    const int pages = printed_list_pages(rows);
+    restore_screen_layout();
+    return pages;
+}
+
+bool draw_printed_page(HDC dc, const PaintParams& params, int page) {
     if (!view_drawable()) {
         return false;
     }
@@ -71,6 +94,7 @@ bool draw_printed_page(HDC dc, const PaintParams& params) {
         scale_for_printed_page(PrintedPage{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES),
                                            GetDeviceCaps(dc, LOGPIXELSY)},
                                params.client);
+        LAYOUT.list_page = static_cast<std::int16_t>(page);
         OUTPUT(dc, params);
     }
     restore_screen_layout();

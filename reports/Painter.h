@@ -30,4 +30,7 @@ void OUTPUT(HDC dc, const PaintParams& params);
 // VIDEO false, the layouts scaled to the page and then back to the screen's.
 // Without a projection and with a report (or nothing) selected it draws
 // nothing and answers false.
-bool draw_printed_page(HDC dc, const PaintParams& params);
+bool draw_printed_page(HDC dc, const PaintParams& params, int page = 0);
+// The pages File, Print's page takes on dc: 1, or more for an item list too
+// long for one page (each further page goes on with the list).
+int printed_page_count(HDC dc, const PaintParams& params);

@@ -211,6 +211,56 @@ TEST_F(AppPrintTest, EveryViewFillsTheLandscapePageInsideItsBorderWithNoTextBelo
     EXPECT_TRUE(m_script.shown().empty());
 }
 
+TEST_F(AppPrintTest, ALongListGoesOnOverFurtherPagesWithNothingCut) {
+    if (!have_pdftotext()) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    load_sample_plan();
+    // 60 items: more than one landscape page holds (26 rows).
+    WorkingPlan& plan = working_plan();
+    for (int slot = 1; slot <= 60; ++slot) {
+        QRVREC& record = plan.DATALIST[slot];
+        char name[32];
+        std::snprintf(name, sizeof name, "Item %02d", slot);
+        set_name_text(record.ITEMNAME, name);
+        record.IN_EXCODE = slot % 3 == 0 ? 0 : 1;
+        record.STARTAMT = Real6::from_double(100 + slot);
+        record.PERCHG = Real6::from_double(1);
+        record.STARTYEAR = 2030;
+        record.NUMYEARS = 10;
+    }
+    plan.SESSIONCOUNT = 60;
+    window->CALCULATE();
+    ut::process_events();
+    print_view(CM_LISTALL, "Qorvane.pdf");
+    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+    std::string info;
+    ASSERT_TRUE(run_command("pdfinfo '" + (m_folder / "Qorvane.pdf").string() + "'", info));
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        std::string text;
+        ASSERT_TRUE(run_command("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                    std::to_string(page) + " '" + (m_folder / "Qorvane.pdf").string() + "' -",
+                                text));
+        // Each page has the heading; the footer comes once, at the end.
+        EXPECT_NE(text.find("Start Year"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Number of Income/Expense Items") != std::string::npos, page == 3) << text;
+        for (int slot = 1; slot <= 60; ++slot) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Item %02d", slot);
+            const bool on_this_page = (slot - 1) / 26 + 1 == page;
+            EXPECT_EQ(text.find(name) != std::string::npos, on_this_page) << name;
+        }
+    }
+    PageWords words = page_words(m_folder / "Qorvane.pdf", 36);
+    EXPECT_TRUE(words.inside) << words.outside;
+    if (const char* keep = std::getenv("QV_KEEP_PRINTS")) {
+        std::filesystem::copy_file(m_folder / "Qorvane.pdf", std::filesystem::path(keep) / "long-list.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+}
+
 TEST_F(AppPrintTest, WithNothingShownPrintingSaysSoAndPrintsNothing) {
     // Nothing calculated, no view; then a projection but still no view; then
     // a report chosen with no projection: no page is made, the user is told.
