@@ -46,42 +46,39 @@ set output "$work/gnuplot.png"
 $plot
 GP
 
-now_ns() { date +%s%N; }
-declare -A times
-time_one() { # NAME COMMAND...
-  local name="$1" start end
-  shift
-  start="$(now_ns)"
-  "$@" >/dev/null 2>"$work/err" || { echo "$name failed: $(cat "$work/err")" >&2; exit 1; }
-  end="$(now_ns)"
-  times[$name]+="$(((end - start) / 1000)) "
-}
-q_pdf=(env -u DISPLAY "$program" --export report1 --output "$work/qorvane.pdf" "$plan")
-q_png=(env -u DISPLAY "$program" --export report1 --output "$work/qorvane.png" --size 1920x1080 "$plan")
+q_pdf=("$program" --export report1 --output "$work/qorvane.pdf" "$plan")
+q_png=("$program" --export report1 --output "$work/qorvane.png" --size 1920x1080 "$plan")
 g_pdf=(gnuplot "$work/pdf.gp")
 g_png=(gnuplot "$work/png.gp")
 # One warm-up of each (file cache, font cache), not counted.
 "${q_pdf[@]}" && "${q_png[@]}" && "${g_pdf[@]}" && "${g_png[@]}"
-for ((n = 0; n < runs; n++)); do
-  time_one qorvane_pdf "${q_pdf[@]}"
-  time_one gnuplot_pdf "${g_pdf[@]}"
-  time_one qorvane_png "${q_png[@]}"
-  time_one gnuplot_png "${g_png[@]}"
-done
-for f in qorvane.pdf gnuplot.pdf qorvane.png gnuplot.png; do
-  [ -s "$work/$f" ] || { echo "no $f written" >&2; exit 1; }
-done
-python3 - "$runs" "${times[qorvane_pdf]}" "${times[gnuplot_pdf]}" "${times[qorvane_png]}" "${times[gnuplot_png]}" <<'PY'
-import statistics, sys
-runs = int(sys.argv[1])
-q_pdf, g_pdf, q_png, g_png = ([int(v) / 1000 for v in s.split()] for s in sys.argv[2:6])
-print(f"{runs} runs of each whole process, milliseconds (median, mean, min, max)")
-def line(name, t):
-    print(f"  {name:34s} {statistics.median(t):8.1f} {statistics.mean(t):8.1f} {min(t):8.1f} {max(t):8.1f}")
-for label, q, g in (("one-page PDF", q_pdf, g_pdf), ("PNG 1920x1080", q_png, g_png)):
-    line("qorvane --export report1 " + label, q)
-    line("gnuplot " + label, g)
-    ratio = statistics.median(q) / statistics.median(g)
+# Each process's wall-clock time, and the processor time it used (user and
+# system, from wait4), which a busy machine disturbs less.
+python3 - "$runs" "$work" "${q_pdf[*]}" "${g_pdf[*]}" "${q_png[*]}" "${g_png[*]}" <<'PY'
+import os, shlex, statistics, subprocess, sys, time
+runs, work = int(sys.argv[1]), sys.argv[2]
+commands = dict(zip(["qorvane_pdf", "gnuplot_pdf", "qorvane_png", "gnuplot_png"], sys.argv[3:7]))
+wall = {k: [] for k in commands}
+cpu = {k: [] for k in commands}
+for _ in range(runs):
+    for name, command in commands.items():
+        start = time.perf_counter()
+        child = subprocess.Popen(shlex.split(command), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall[name].append((time.perf_counter() - start) * 1000)
+        cpu[name].append((usage.ru_utime + usage.ru_stime) * 1000)
+        if status != 0:
+            sys.exit(f"{name} failed: {child.stderr.read().decode()}")
+for f in ["qorvane.pdf", "gnuplot.pdf", "qorvane.png", "gnuplot.png"]:
+    if os.path.getsize(os.path.join(work, f)) == 0:
+        sys.exit(f"no {f} written")
+print(f"{runs} runs of each whole process, alternating; milliseconds")
+print(f"  {'':34s} {'wall median':>11s} {'wall min':>9s} {'cpu median':>11s}")
+for label, q, g in (("one-page PDF", "qorvane_pdf", "gnuplot_pdf"), ("PNG 1920x1080", "qorvane_png", "gnuplot_png")):
+    for name, key in (("qorvane --export report1 " + label, q), ("gnuplot " + label, g)):
+        print(f"  {name:34s} {statistics.median(wall[key]):11.1f} {min(wall[key]):9.1f} {statistics.median(cpu[key]):11.1f}")
+    ratio = statistics.median(wall[q]) / statistics.median(wall[g])
+    cpu_ratio = statistics.median(cpu[q]) / statistics.median(cpu[g])
     verdict = "not slower" if ratio <= 1.0 else "SLOWER"
-    print(f"  qorvane / gnuplot (medians): {ratio:.2f}  ({verdict})")
+    print(f"  qorvane / gnuplot: wall {ratio:.2f} ({verdict}), cpu {cpu_ratio:.2f}")
 PY

@@ -41,7 +41,7 @@ public:
     PixelImage to_pixels() const;
 
     [[nodiscard]] Status save_png(const std::string& path) const;
-    // The image as the bytes of a PNG file.
+    // The image as the bytes of a PNG file (compressed for speed rather than size).
     [[nodiscard]] Result<std::string> png_bytes() const;
 
 private:

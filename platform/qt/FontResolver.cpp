@@ -99,6 +99,15 @@ int cell_height(const QFont& font) {
 // size the cell of the wanted size suggests and looks only at its
 // neighbours: a handful of sizes, each a font the toolkit must load, instead
 // of every size of the range.
+// The cell of a size, as a fraction of the size, by family and style: the
+// first font of a style measures it, later ones start their search there.
+double& cell_ratio_of(const QFont& font) {
+    static std::map<std::string, double> ratios;
+    const std::string key =
+        font.family().toStdString() + "/" + std::to_string(font.weight()) + "/" + (font.italic() ? "i" : "r");
+    return ratios[key];
+}
+
 int size_for_cell(QFont& font, int wanted) {
     const int lo = std::max(1, wanted / 3);
     const int hi = wanted * 2 + 2;
@@ -111,9 +120,13 @@ int size_for_cell(QFont& font, int wanted) {
         font.setPixelSize(size);
         return cells.emplace(size, cell_height(font)).first->second;
     };
-    const int at_wanted = cell(std::clamp(wanted, lo, hi));
-    int s = at_wanted > 0 ? static_cast<int>(std::lround(static_cast<double>(wanted) * wanted / at_wanted))
-                          : wanted;
+    double& ratio = cell_ratio_of(font);
+    if (ratio <= 0) {
+        const int probe = std::clamp(wanted, lo, hi);
+        ratio = static_cast<double>(cell(probe)) / probe;
+    }
+    // Where the search starts changes only how many sizes it measures.
+    int s = ratio > 0 ? static_cast<int>(std::lround(wanted / ratio)) : wanted;
     s = std::clamp(s, lo, hi);
     // s: the smallest size whose cell reaches wanted (hi when none does).
     if (cell(s) >= wanted) {
@@ -172,7 +185,15 @@ QString FontResolver::family_for_face(const QString& face) {
     gdi_ensure_application();
     QByteArray bytes = face.toUtf8();
     if (const char* family = table_family_for_face(std::string_view(bytes.constData(), bytes.size()))) {
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+        // The installed families do not change while the program runs.
+        static std::mutex mutex;
+        static std::map<std::string, bool> installed;
+        std::lock_guard<std::mutex> lock(mutex);
+        auto known = installed.find(family);
+        if (known == installed.end()) {
+            known = installed.emplace(family, QFontDatabase::hasFamily(QString::fromLatin1(family))).first;
+        }
+        if (known->second) {
             return QString::fromLatin1(family);
         }
         warn_missing_family(family);
