@@ -5,8 +5,9 @@
 //   - what an edit field with a typing limit is given: a text that its
 //     validator accepts is one the program can hold (it has a Windows-1252
 //     form) and, when it grew, within the limit;
-//   - a number typed into a prompt or a field (the number reader): a number
-//     read is finite;
+//   - a number typed into a field (the number reader): a number read is
+//     finite; a whole number typed into a prompt (birth year, first year):
+//     read as the grammar gives it;
 //   - a name typed into the file dialog, completed into a path with a preset
 //     mask or name: the path is absolute, without . or .. steps;
 //   - a font's face name: the face table and the system's matcher answer
@@ -15,6 +16,7 @@
 // or name and preset.
 #include "FuzzCheck.h"
 
+#include "app/WholeNumber.h"
 #include "fieldtext/NumberReader.h"
 #include "platform/gdi/FontFaces.h"
 #include "platform/kernel/Cp1252.h"
@@ -70,6 +72,36 @@ void check_number(std::string_view text) {
     }
 }
 
+// The prompts' whole-number reader against the grammar: blanks, an
+// optional sign, digits and nothing else, within -32768..32767; else 0. A
+// number written in four characters reads back as itself.
+void check_whole_number(std::string_view text) {
+    std::size_t i = text.find_first_not_of(' ');
+    i = i == std::string_view::npos ? text.size() : i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        ++i;
+    }
+    const std::string_view digits = text.substr(i);
+    long expected = 0;
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        long magnitude = 0;
+        for (char c : digits) {
+            magnitude = std::min(magnitude * 10 + (c - '0'), 100000L);
+        }
+        const long value = negative ? -magnitude : magnitude;
+        expected = value >= -32768 && value <= 32767 ? value : 0;
+    }
+    FUZZ_CHECK(read_whole_number(text) == expected, "the prompts' number reader answered another number");
+    FUZZ_CHECK(read_whole_number(four_character_number(expected)) == expected,
+               "a number written in four characters does not read back");
+    char field[6];
+    std::memset(field, 'x', sizeof field);
+    copy_cut(field, sizeof field, text);
+    FUZZ_CHECK(std::memchr(field, '\0', sizeof field) != nullptr,
+               "a prompt's text was copied without its end");
+}
+
 void check_path(std::string_view chosen, std::string_view preset) {
     const std::string name(chosen.substr(0, chosen.find('\0')));
     const std::string mask(preset.substr(0, preset.find('\0')));
@@ -119,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check_conversions(rest);
     check_edit(first, second, data[0] % 4 == 0 ? 0 : data[0] % 64);
     check_number(rest);
+    check_whole_number(first);
     check_path(first, second);
     check_face(first);
     return 0;
