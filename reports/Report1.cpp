@@ -83,8 +83,8 @@ void plot_point(HDC dc, const MarkerShift& shift, int series, int j, int x, int 
         LineTo(dc, x, y);
     }
 }
-// The scale step: the smallest of 1, 2 or 5 times a power of ten (a whole
-// dollar at least) that keeps the peak at or below where the chart puts its
+// The scale step: the smallest of 1, 2, 2.5 or 5 times a power of ten (a
+// whole number of dollars, so 2.5 only from 25 up) that keeps the peak at or below where the chart puts its
 // largest amount, given that the grid lines stand `spacing` apart and the
 // peak may rise `room` above the zero line.
 double scale_step(double peak, int spacing, int room) {
@@ -94,7 +94,10 @@ double scale_step(double peak, int spacing, int room) {
     const double least = std::fmax(peak * spacing / room, 1.0);
     double power = std::pow(10.0, std::floor(std::log10(least)));
     for (int guard = 0; guard < 4; ++guard, power *= 10) {
-        for (double factor : {1.0, 2.0, 5.0}) {
+        for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+            if (factor == 2.5 && power < 10) {
+                continue;
+            }
             if (factor * power >= least * (1 - 1e-12)) {
                 return factor * power;
             }
@@ -121,7 +124,7 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     if (peak == 0) {
         peak = 1;
     }
-    // The grid lines stand at steps of 1, 2 or 5 times a power of ten and
+    // The grid lines stand at steps of 1, 2, 2.5 or 5 times a power of ten and
     // the points follow the same scale, so each line marks the amount its
     // label gives.
     const double step = scale_step(peak, l.RSY[3], l.YBOT30 - l.YTOP30);

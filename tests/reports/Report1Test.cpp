@@ -9,12 +9,15 @@
 
 namespace {
 
-// The scale step: the least of 1, 2, 5, 10, 20, 50 ... dollars whose six
+// The scale step: the least of 1, 2, 5, 10, 20, 25, 50 ... dollars whose six
 // grid lines (33 units apart) reach the peak within the 200 units the chart
 // gives it.
 double round_step(double peak) {
     for (double power = 1;; power *= 10) {
-        for (double factor : {1.0, 2.0, 5.0}) {
+        for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+            if (factor == 2.5 && power < 10) {
+                continue;
+            }
             if (factor * power * 200 >= peak * 33) {
                 return factor * power;
             }
@@ -341,6 +344,25 @@ TEST_F(Report1Test, PeakOf1200GivesScaleStepsOf200) {
     }
     for (const GdiRecord& plus : texts_equal(dc, "+")) {
         EXPECT_EQ(plus.y, 132 - 8); // on the top grid line, 1200 = 6 x 200
+    }
+}
+
+// Steps of 25, 250, 2500 ... keep a chart from using little more than half its
+// height (a peak of 14,000 on steps of 5,000 would top out at 30,000); steps
+// of 2.5 dollars are not whole, so small peaks step 1, 2, 5.
+TEST_F(Report1Test, ScaleStepsOfTwoAndAHalfKeepTheChartFull) {
+    struct Case {
+        double peak;
+        const char* top;
+    };
+    for (const Case& c : {Case{14000, " 15000"}, Case{1400, "  1500"}, Case{140, "   150"},
+                          Case{14, "    30"}, Case{2600, "  3000"}, Case{16000, " 30000"}}) {
+        load({{"Pension", true, c.peak, 2026, 30, 0}});
+        calculate();
+        scale_client(640, 480);
+        RecordingDC dc;
+        draw(dc);
+        EXPECT_EQ(find_text_at(dc, 65, 330 - 33 * 6 - 10)->text, c.top) << c.peak;
     }
 }
 
