@@ -3,6 +3,7 @@
 // on the queue, and the list of the system's queues.
 #include "drivers/common/ExtDeviceMode.h"
 #include "drivers/common/PaperSetup.h"
+#include "drivers/common/SetupDialog.h"
 #include "drivers/cups/CupsJob.h"
 #include "platform/print/DriverEntries.h"
 #include "platform/print/SystemPrinters.h"
@@ -78,11 +79,12 @@ bool queue_exists(const char* queue) {
 // The queue's set-up: paper, orientation and copies for the jobs of this
 // run. It sets up the queue it was opened for and offers no other printer:
 // the printer is chosen with Select Printer.
-int show_properties(const std::string& queue) {
+int show_properties(HWND owner, const std::string& queue) {
     gdi_ensure_application();
     PaperSetup setup = PaperSetup::load(k_driver, queue, queue_paper(queue.c_str()));
-    QDialog dialog;
+    QDialog dialog(setup_dialog_parent(owner));
     dialog.setWindowTitle(QString::fromStdString(queue) + QStringLiteral(" Properties"));
+    fit_setup_dialog_title(dialog);
     auto* paper = new QComboBox(&dialog);
     paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("Legal")});
     paper->setCurrentText(QString::fromStdString(setup.paper));
@@ -123,7 +125,7 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
     request.driver = k_driver;
     request.device = queue;
     request.port = port != nullptr ? port : "";
-    request.show = [queue] { return show_properties(queue); };
+    request.show = [owner, queue] { return show_properties(owner, queue); };
     return Prompter::current().printer_setup(request);
 }
 

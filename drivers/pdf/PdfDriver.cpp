@@ -31,10 +31,10 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
     request.driver = k_driver;
     request.device = name;
     request.port = port != nullptr ? port : "";
-    request.show = [name] {
+    request.show = [owner, name] {
         PaperSetup paper = PaperSetup::load(k_driver, name);
         PdfSetup setup{output_folder(name), paper.paper, paper.orientation};
-        if (!run_pdf_setup_dialog(name, setup)) {
+        if (!run_pdf_setup_dialog(owner, name, setup)) {
             return IDCANCEL;
         }
         PrinterSettings::instance().set_value(k_driver, name, "folder", setup.folder);

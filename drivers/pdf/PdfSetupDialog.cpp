@@ -1,6 +1,7 @@
 // PdfSetupDialog.cpp - the PDF driver's set-up dialog in Qt widgets.
 #include "drivers/pdf/PdfSetupDialog.h"
 
+#include "drivers/common/SetupDialog.h"
 #include "platform/qt/GdiApplication.h"
 
 #include <QComboBox>
@@ -16,10 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup) {
+bool run_pdf_setup_dialog(HWND owner, const std::string& device, PdfSetup& setup) {
     gdi_ensure_application();
-    QDialog dialog;
+    QDialog dialog(setup_dialog_parent(owner));
     dialog.setWindowTitle(QString::fromStdString(device) + QStringLiteral(" Setup"));
+    fit_setup_dialog_title(dialog);
     auto* folder = new QLineEdit(QString::fromStdString(setup.folder), &dialog);
     auto* browse = new QPushButton(QStringLiteral("&Browse..."), &dialog);
     auto* paper = new QComboBox(&dialog);

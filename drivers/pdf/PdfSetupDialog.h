@@ -2,6 +2,8 @@
 // to and the paper size.
 #pragma once
 
+#include "platform/user/User.h"
+
 #include <string>
 
 struct PdfSetup {
@@ -12,4 +14,4 @@ struct PdfSetup {
 
 // Shows the dialog modally, starting from setup; answers true and the
 // chosen values when the user confirms.
-bool run_pdf_setup_dialog(const std::string& device, PdfSetup& setup);
+bool run_pdf_setup_dialog(HWND owner, const std::string& device, PdfSetup& setup);
