@@ -170,9 +170,9 @@ std::optional<Failure> load_plan(const CommandLine& line, const PaintParams& par
     if (!read.ok()) {
         // The window's message, without its word on the plan in memory.
         std::string message = read.message;
-        constexpr std::string_view unchanged = " The plan in memory is unchanged.";
-        if (message.ends_with(unchanged)) {
-            message.resize(message.size() - unchanged.size());
+        constexpr std::string_view UNCHANGED = " The plan in memory is unchanged.";
+        if (message.ends_with(UNCHANGED)) {
+            message.resize(message.size() - UNCHANGED.size());
         }
         return Failure{message};
     }

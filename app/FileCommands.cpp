@@ -153,7 +153,7 @@ void QORVWINDOW::open_plan(const std::string& path) {
         const std::string text = "The plan file \"" + path + "\" was not opened: its name is longer than " +
                                  std::to_string(sizeof FILENAME - 1) +
                                  " characters. The plan in memory is unchanged.";
-        MessageBox(HWindow, utf8_to_cp1252(text).c_str(), file_error_caption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(HWindow, utf8_to_cp1252(text).c_str(), FILE_ERROR_CAPTION, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // File, Open itself, with this name for the one its dialog would ask for.

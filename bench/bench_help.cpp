@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::size_t line_length = 400000;
+constexpr std::size_t LINE_LENGTH = 400000;
 
 HelpTopic topic_of(const std::string& text) {
     Result<HelpFile> file = HelpFile::parse("@helpfile Bench\n@topic 1 One\n" + text + "\n");
@@ -21,12 +21,12 @@ HelpTopic topic_of(const std::string& text) {
 }
 
 std::string unbroken_line() {
-    return std::string(line_length, 'x');
+    return std::string(LINE_LENGTH, 'x');
 }
 
 std::string line_of_words() {
     std::string line;
-    while (line.size() < line_length) {
+    while (line.size() < LINE_LENGTH) {
         line += "word ";
     }
     return line;

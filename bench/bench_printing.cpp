@@ -26,13 +26,13 @@
 namespace {
 
 std::filesystem::path g_folder;
-const PaintParams g_params{{1024, 700}, "BENCH.QRV"};
+const PaintParams PARAMS{{1024, 700}, "BENCH.QRV"};
 
 void set_up(int view) {
     fill_shuffled_plan(working_plan());
     (void)CALCULATE(projection_results(), working_plan());
     reset_layout();
-    SCALEALL(g_params.client);
+    SCALEALL(PARAMS.client);
     VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
 }
 
@@ -46,7 +46,7 @@ void register_view(int view) {
                 state.SkipWithError("the PDF driver does not start");
                 break;
             }
-            draw_printed_page(dc, g_params); // the page as File, Print draws it
+            draw_printed_page(dc, PARAMS); // the page as File, Print draws it
             Escape(dc, NEWFRAME, 0, nullptr, nullptr);
             Escape(dc, ENDDOC, 0, nullptr, nullptr);
             DeleteDC(dc);
@@ -59,7 +59,7 @@ void register_view(int view) {
         set_up(view);
         PageSpool spool{PaperSetup{}};
         RecordingDC page(PaperSetup{}.caps());
-        draw_printed_page(page.dc(), g_params);
+        draw_printed_page(page.dc(), PARAMS);
         spool.add_page(page);
         std::string pdf;
         for (auto _ : state) {

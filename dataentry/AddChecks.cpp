@@ -17,9 +17,9 @@ constexpr const char* BAD_AMOUNT = "Bad Starting $ Amount";
 constexpr const char* BAD_CHANGE = "Bad Annual % Change";
 constexpr const char* BAD_YEARS = "Bad Number Years in Effect";
 
-constexpr double largest_amount = 99999.0;
-constexpr double largest_change = 999.0;
-constexpr int year_span = 50;
+constexpr double LARGEST_AMOUNT = 99999.0;
+constexpr double LARGEST_CHANGE = 999.0;
+constexpr int YEAR_SPAN = 50;
 
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
@@ -116,7 +116,7 @@ void check_year(const AddInput& in, AddOutcome& out) {
     }
     if (!failed) {
         const int y = read_integer(year);
-        if (y < in.current_year || y > in.current_year + year_span) {
+        if (y < in.current_year || y > in.current_year + YEAR_SPAN) {
             refuse(out, "Starting Year out of range", BAD_YEAR);
         }
     }
@@ -155,7 +155,7 @@ void check_amount(AddOutcome& out) {
     }
     if (!failed) {
         const double a = read_real(amount);
-        if (!(a >= 0.0 && a <= largest_amount)) {
+        if (!(a >= 0.0 && a <= LARGEST_AMOUNT)) {
             refuse(out, "Starting Amount out of range", BAD_AMOUNT);
         }
     }
@@ -174,7 +174,7 @@ void check_change(AddOutcome& out) {
         return;
     }
     const double c = read_real(out.change);
-    if (!(c >= -largest_change && c <= largest_change)) {
+    if (!(c >= -LARGEST_CHANGE && c <= LARGEST_CHANGE)) {
         refuse(out, "Annual % range is -999 to +999", BAD_CHANGE);
     }
 }

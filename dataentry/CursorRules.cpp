@@ -8,7 +8,7 @@
 namespace {
 
 // The highest slot Forward reaches.
-constexpr int forward_limit = MAXFILESIZE - 1;
+constexpr int FORWARD_LIMIT = MAXFILESIZE - 1;
 
 char fold(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -26,7 +26,7 @@ std::int16_t cursor_last(int session_count) {
 
 std::int16_t cursor_forward(int cursor) {
     const int at = clamp_cursor(cursor);
-    return clamp_cursor(at < forward_limit ? at + 1 : at);
+    return clamp_cursor(at < FORWARD_LIMIT ? at + 1 : at);
 }
 
 std::int16_t cursor_back(int cursor) {

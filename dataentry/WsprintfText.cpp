@@ -28,7 +28,7 @@ std::string format_wsprintf(std::string_view format, std::initializer_list<std::
     std::size_t next_arg = 0;
     std::string out;
     std::size_t k = 0;
-    while (k < format.size() && out.size() < wsprintf_max_output) {
+    while (k < format.size() && out.size() < WSPRINTF_MAX_OUTPUT) {
         const char c = format[k++];
         if (c != '%') {
             out += c;
@@ -79,8 +79,8 @@ std::string format_wsprintf(std::string_view format, std::initializer_list<std::
             out += text;
         }
     }
-    if (out.size() > wsprintf_max_output) {
-        out.resize(wsprintf_max_output);
+    if (out.size() > WSPRINTF_MAX_OUTPUT) {
+        out.resize(WSPRINTF_MAX_OUTPUT);
     }
     return out;
 }

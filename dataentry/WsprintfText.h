@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::size_t wsprintf_max_output = 1023;
+inline constexpr std::size_t WSPRINTF_MAX_OUTPUT = 1023;
 
 [[nodiscard]] std::string format_wsprintf(std::string_view format,
                                           std::initializer_list<std::string_view> texts);

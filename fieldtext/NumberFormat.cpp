@@ -8,7 +8,7 @@ namespace {
 
 // Beyond this magnitude a double no longer holds every cent, and no tool
 // field has room for such a number anyway.
-constexpr long double kLargestShown = 1e15L;
+constexpr long double LARGEST_SHOWN = 1e15L;
 
 std::string right_align(std::string text, std::size_t width) {
     if (text.size() < width)
@@ -23,7 +23,7 @@ std::string overflow_mark(std::size_t width) {
 }
 
 std::string format_whole(long double value, std::size_t width) {
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestShown)
+    if (!std::isfinite(value) || std::fabs(value) >= LARGEST_SHOWN)
         return overflow_mark(width);
     // std::llround rounds halves away from zero; a value that rounds to 0 is
     // shown as "0", never "-0".
@@ -32,7 +32,7 @@ std::string format_whole(long double value, std::size_t width) {
 }
 
 std::string format_cents(long double value, std::size_t width) {
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestShown)
+    if (!std::isfinite(value) || std::fabs(value) >= LARGEST_SHOWN)
         return overflow_mark(width);
     const long long cents = std::llround(value * 100.0L);
     const long long magnitude = cents < 0 ? -cents : cents;

@@ -3,18 +3,18 @@
 
 #include <cstring>
 
-static_assert(delete_marker.size() == 14);
+static_assert(DELETE_MARKER.size() == 14);
 
 bool is_deleted_exact(const QRVREC& item) {
-    return std::memcmp(item.ITEMNAME, delete_marker.data(), delete_marker.size()) == 0;
+    return std::memcmp(item.ITEMNAME, DELETE_MARKER.data(), DELETE_MARKER.size()) == 0;
 }
 
 bool is_deleted_ignore_case(const QRVREC& item) {
     // The marker is plain ASCII, so ASCII case folding is the whole test: no
     // other Windows-1252 character folds onto one of its letters.
     const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < delete_marker.size(); ++i) {
-        if (fold(item.ITEMNAME[i]) != fold(delete_marker[i])) {
+    for (std::size_t i = 0; i < DELETE_MARKER.size(); ++i) {
+        if (fold(item.ITEMNAME[i]) != fold(DELETE_MARKER[i])) {
             return false;
         }
     }
@@ -34,5 +34,5 @@ bool is_deleted(const QRVREC& item, MarkerRule rule) {
 }
 
 void mark_deleted(QRVREC& item) {
-    set_name_text(item.ITEMNAME, delete_marker);
+    set_name_text(item.ITEMNAME, DELETE_MARKER);
 }

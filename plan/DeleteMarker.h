@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-constexpr std::string_view delete_marker = "**Delete Set**";
+constexpr std::string_view DELETE_MARKER = "**Delete Set**";
 
 // How a reader of the plan compares a name with the marker: exactly (the
 // plan-file writer, the sort, Reports 3 and 4), without regard to letter case

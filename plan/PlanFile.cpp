@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr std::size_t record_size = sizeof(QRVREC);
+constexpr std::size_t RECORD_SIZE = sizeof(QRVREC);
 // 100 items and one header record.
-constexpr std::size_t max_records = MAXFILESIZE + 1;
+constexpr std::size_t MAX_RECORDS = MAXFILESIZE + 1;
 
 std::string quoted(const std::string& path) {
     return "\"" + path + "\"";
@@ -37,7 +37,7 @@ PlanFileResult refuse(const std::string& path, const std::string& why) {
     return {PlanFileStatus::Refused,
             "The plan file " + quoted(path) + " was not opened: " + why +
                 ". The plan in memory is unchanged.",
-            file_error_caption};
+            FILE_ERROR_CAPTION};
 }
 
 // Reads the whole file, at most limit + 1 bytes so that an oversized file is
@@ -99,7 +99,7 @@ std::string temporary_name(const std::filesystem::path& target) {
 
 // How far symbolic links are followed before a save gives up, as the
 // system's own limit for a path.
-constexpr int max_link_depth = 40;
+constexpr int MAX_LINK_DEPTH = 40;
 
 // Where a save writes: the file a path names once every symbolic link on it
 // is followed, whether it exists yet, and its status if it does.
@@ -113,7 +113,7 @@ struct SaveTarget {
 SaveTarget resolve_target(FileLayer& files, const std::string& path) {
     SaveTarget target;
     target.path = path;
-    for (int depth = 0; depth <= max_link_depth; ++depth) {
+    for (int depth = 0; depth <= MAX_LINK_DEPTH; ++depth) {
         struct stat info {};
         if (files.stat_link(target.path.c_str(), &info) != 0) {
             if (errno != ENOENT) {
@@ -157,7 +157,7 @@ struct SaveError {
     const char* step = "";
 };
 
-constexpr const char* creating_step = "creating a file in its folder";
+constexpr const char* CREATING_STEP = "creating a file in its folder";
 
 SaveError save_replacing(FileLayer& files, const SaveTarget& target, const std::vector<std::uint8_t>& data) {
     const std::filesystem::path target_path(target.path);
@@ -168,11 +168,11 @@ SaveError save_replacing(FileLayer& files, const SaveTarget& target, const std::
         // Plans hold a household's finances: no one but the owner may read a new one.
         fd = files.open_file(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST) {
-            return {errno, creating_step};
+            return {errno, CREATING_STEP};
         }
     }
     if (fd < 0) {
-        return {EEXIST, creating_step};
+        return {EEXIST, CREATING_STEP};
     }
     const auto fail = [&](int error, const char* step) {
         if (fd >= 0) {
@@ -210,12 +210,12 @@ SaveError save_replacing(FileLayer& files, const SaveTarget& target, const std::
 } // namespace
 
 bool is_header_sentinel(const Real6& perchg) {
-    if (perchg.bytes[0] != header_sentinel.bytes[0] || perchg.negative() != header_sentinel.negative()) {
+    if (perchg.bytes[0] != HEADER_SENTINEL.bytes[0] || perchg.negative() != HEADER_SENTINEL.negative()) {
         return false;
     }
     const std::uint64_t f = perchg.fraction();
-    const std::uint64_t s = header_sentinel.fraction();
-    return (f > s ? f - s : s - f) <= sentinel_tolerance;
+    const std::uint64_t s = HEADER_SENTINEL.fraction();
+    return (f > s ? f - s : s - f) <= SENTINEL_TOLERANCE;
 }
 
 PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& files) {
@@ -237,7 +237,7 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
         return refuse(path, "it is not a regular file");
     }
     std::vector<std::uint8_t> data;
-    const int error = read_all(files, fd, data, max_records * record_size);
+    const int error = read_all(files, fd, data, MAX_RECORDS * RECORD_SIZE);
     files.close_file(fd);
     if (error != 0) {
         return refuse(path, reason(error));
@@ -245,20 +245,20 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
     if (data.empty()) {
         return refuse(path, "the file is empty");
     }
-    if (data.size() > max_records * record_size) {
+    if (data.size() > MAX_RECORDS * RECORD_SIZE) {
         return refuse(path, "it holds more than " + std::to_string(MAXFILESIZE) +
                                 " items, more than a plan can have");
     }
-    if (data.size() % record_size != 0) {
+    if (data.size() % RECORD_SIZE != 0) {
         return refuse(path, "its size, " + byte_count(data.size()) + ", is not a whole number of " +
-                                std::to_string(record_size) + "-byte plan records");
+                                std::to_string(RECORD_SIZE) + "-byte plan records");
     }
 
-    const std::size_t records = data.size() / record_size;
+    const std::size_t records = data.size() / RECORD_SIZE;
     std::size_t items = 0;
     for (std::size_t k = 1; k <= records; ++k) {
         Real6 perchg;
-        std::memcpy(perchg.bytes.data(), data.data() + (k - 1) * record_size + offsetof(QRVREC, PERCHG),
+        std::memcpy(perchg.bytes.data(), data.data() + (k - 1) * RECORD_SIZE + offsetof(QRVREC, PERCHG),
                     perchg.bytes.size());
         if (!is_header_sentinel(perchg)) {
             ++items;
@@ -282,7 +282,7 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
     // and no item beyond them.
     std::size_t slot = 0;
     for (std::size_t k = 1; k <= records; ++k) {
-        std::memcpy(&plan.CURREC, data.data() + (k - 1) * record_size, record_size);
+        std::memcpy(&plan.CURREC, data.data() + (k - 1) * RECORD_SIZE, RECORD_SIZE);
         if (is_header_sentinel(plan.CURREC.PERCHG)) {
             set_name_text(plan.PWNAME, name_text(plan.CURREC.ITEMNAME));
             plan.BIRTHYEAR = plan.CURREC.STARTYEAR;
@@ -303,10 +303,10 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& 
     }
     const int count = std::min<int>(plan.SESSIONCOUNT, MAXFILESIZE);
     std::vector<std::uint8_t> data;
-    data.reserve(static_cast<std::size_t>(count + 1) * record_size);
+    data.reserve(static_cast<std::size_t>(count + 1) * RECORD_SIZE);
     const auto append = [&data](const QRVREC& record) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&record);
-        data.insert(data.end(), bytes, bytes + record_size);
+        data.insert(data.end(), bytes, bytes + RECORD_SIZE);
     };
     for (int i = 1; i <= count; ++i) {
         plan.CURREC = plan.DATALIST[static_cast<std::size_t>(i)];
@@ -317,7 +317,7 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& 
     // The header is built on the last slot's record, still in CURREC.
     set_name_text(plan.CURREC.ITEMNAME, name_text(plan.PWNAME));
     plan.CURREC.STARTYEAR = plan.BIRTHYEAR;
-    plan.CURREC.PERCHG = header_sentinel;
+    plan.CURREC.PERCHG = HEADER_SENTINEL;
     append(plan.CURREC);
 
     const SaveTarget target = resolve_target(files, path);
@@ -328,16 +328,16 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& 
     if (target.error != 0) {
         return {PlanFileStatus::Failed,
                 "The plan could not be saved to " + quoted(path) + ": " + reason(target.error) + kept,
-                file_error_caption};
+                FILE_ERROR_CAPTION};
     }
     if (target.exists && !writable(files, target)) {
         return {PlanFileStatus::Failed,
                 "The plan was not saved: the file " + quoted(path) +
                     " is read-only. The file was left as it was; the plan in memory is still unsaved.",
-                file_error_caption};
+                FILE_ERROR_CAPTION};
     }
     if (const SaveError failure = save_replacing(files, target, data); failure.error != 0) {
-        if (target.exists && std::strcmp(failure.step, creating_step) == 0 &&
+        if (target.exists && std::strcmp(failure.step, CREATING_STEP) == 0 &&
             (failure.error == EACCES || failure.error == EPERM)) {
             const std::string folder = std::filesystem::path(target.path).parent_path().string();
             return {PlanFileStatus::Failed,
@@ -346,12 +346,12 @@ PlanFileResult WRITEFILE(WorkingPlan& plan, const std::string& path, FileLayer& 
                         "). A save writes the plan to a new file there before it replaces the old one, so "
                         "that a failed save leaves the old file whole. The file itself could be written "
                         "to, but it was left as it was; the plan in memory is still unsaved.",
-                    file_error_caption};
+                    FILE_ERROR_CAPTION};
         }
         return {PlanFileStatus::Failed,
                 "The plan could not be saved to " + quoted(path) + " (" + failure.step +
                     "): " + reason(failure.error) + kept,
-                file_error_caption};
+                FILE_ERROR_CAPTION};
     }
     plan.ISDIRTY = false;
     return {};

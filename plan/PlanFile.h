@@ -12,21 +12,21 @@
 #include <string>
 
 // The header's PERCHG: the six-byte real nearest -999.12.
-inline constexpr Real6 header_sentinel{{0x8A, 0x7B, 0x14, 0xAE, 0xC7, 0xF9}};
+inline constexpr Real6 HEADER_SENTINEL{{0x8A, 0x7B, 0x14, 0xAE, 0xC7, 0xF9}};
 
 // How far, in units of the fraction's last place, a PERCHG may lie from the
 // sentinel and still mark a header record: other software truncates -999.12
 // instead of rounding it (8A 7A 14 AE C7 F9), or reaches it by another chain
 // of decimal arithmetic. 16 units are about 3e-8, while the nearest value an
 // item can carry (its percentage is typed into five characters) is -999.
-constexpr std::uint64_t sentinel_tolerance = 16;
+constexpr std::uint64_t SENTINEL_TOLERANCE = 16;
 
 // Whether a PERCHG marks a header record: same exponent and sign as the
-// sentinel, fraction within sentinel_tolerance of its fraction.
+// sentinel, fraction within SENTINEL_TOLERANCE of its fraction.
 [[nodiscard]] bool is_header_sentinel(const Real6& perchg);
 
 // Caption of the messages about plan files that cannot be read or saved.
-inline constexpr const char* file_error_caption = "File Error";
+inline constexpr const char* FILE_ERROR_CAPTION = "File Error";
 
 // READFILE: reads the plan file at path into the plan. The whole file is read
 // and checked first; only a good file replaces the plan, all of it: every
@@ -37,7 +37,7 @@ inline constexpr const char* file_error_caption = "File Error";
 // SESSIONCOUNT = items read, CURRECORD = the first free slot kept within
 // 1..100, ISDIRTY = false.
 // Refused with a message naming the file and the reason (caption
-// file_error_caption), plan untouched: a file that cannot be opened or read,
+// FILE_ERROR_CAPTION), plan untouched: a file that cannot be opened or read,
 // is not a regular file, is empty, is not a whole number of records, or
 // holds more than 100 items.
 PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& files = system_file_layer());
@@ -53,7 +53,7 @@ PlanFileResult READFILE(WorkingPlan& plan, const std::string& path, FileLayer& f
 // group of the file it replaces (a file that did not exist: 0600 less the
 // umask), are flushed to disk, and the new file is renamed over the target;
 // ISDIRTY is cleared only then. A failure (Failed, with a message, caption
-// file_error_caption) leaves the previous file whole and ISDIRTY as it was:
+// FILE_ERROR_CAPTION) leaves the previous file whole and ISDIRTY as it was:
 // a target that is read-only (no write bit, or not writable by the process)
 // is not replaced, and a folder that allows no new file beside a writable
 // target is said to be the cause.

@@ -13,11 +13,11 @@ static_assert(std::endian::native == std::endian::little,
               "plan records hold little-endian integers and are used as they stand in memory");
 
 // Length of a name field: at most 16 characters and the terminating zero.
-constexpr std::size_t name_field_size = 17;
-constexpr std::size_t name_max_length = name_field_size - 1;
+constexpr std::size_t NAME_FIELD_SIZE = 17;
+constexpr std::size_t NAME_MAX_LENGTH = NAME_FIELD_SIZE - 1;
 
 struct __attribute__((packed)) QRVREC {
-    char ITEMNAME[name_field_size]; // Windows-1252, zero-terminated
+    char ITEMNAME[NAME_FIELD_SIZE]; // Windows-1252, zero-terminated
     std::int16_t STARTYEAR;
     std::int16_t NUMYEARS;
     Real6 STARTAMT;         // dollars per month in the first year
@@ -35,8 +35,8 @@ static_assert(offsetof(QRVREC, IN_EXCODE) == 33);
 
 // The text of a 17-byte name field: up to its terminator, or its first 16
 // characters when it has none. Never reads past the field.
-[[nodiscard]] std::string_view name_text(const char (&field)[name_field_size]);
+[[nodiscard]] std::string_view name_text(const char (&field)[NAME_FIELD_SIZE]);
 
 // Writes text (cut to 16 characters) and its terminator at the start of the
 // field; the bytes after the terminator keep what they held.
-void set_name_text(char (&field)[name_field_size], std::string_view text);
+void set_name_text(char (&field)[NAME_FIELD_SIZE], std::string_view text);

@@ -12,8 +12,8 @@ namespace {
 
 // 500.0 and 5.0 as six-byte reals, spelled out so that resetting the slots
 // costs no conversions.
-constexpr Real6 template_amount{{0x89, 0x00, 0x00, 0x00, 0x00, 0x7A}};
-constexpr Real6 template_change{{0x83, 0x00, 0x00, 0x00, 0x00, 0x20}};
+constexpr Real6 TEMPLATE_AMOUNT{{0x89, 0x00, 0x00, 0x00, 0x00, 0x7A}};
+constexpr Real6 TEMPLATE_CHANGE{{0x83, 0x00, 0x00, 0x00, 0x00, 0x20}};
 
 } // namespace
 
@@ -22,8 +22,8 @@ void write_template_item(QRVREC& item, std::int16_t yrs) {
     item.ITEMNAME[1] = '\0';
     item.STARTYEAR = yrs;
     item.NUMYEARS = 50;
-    item.STARTAMT = template_amount;
-    item.PERCHG = template_change;
+    item.STARTAMT = TEMPLATE_AMOUNT;
+    item.PERCHG = TEMPLATE_CHANGE;
     item.IN_EXCODE = 1;
 }
 

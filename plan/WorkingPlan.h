@@ -20,7 +20,7 @@ struct WorkingPlan {
     SlotArray SORTLIST{};           // ordered copy built by the sort
     QRVREC EXCHG{};                 // exchange buffer of the sort
     QRVREC CURREC{};                // record buffer of the plan-file reader and writer
-    char PWNAME[name_field_size]{}; // primary wage earner's name, Windows-1252
+    char PWNAME[NAME_FIELD_SIZE]{}; // primary wage earner's name, Windows-1252
     std::int16_t BIRTHYEAR = 0;     // 0 = not entered
 
     std::int16_t SESSIONCOUNT = 0; // slots in use, 0..MAXFILESIZE

@@ -33,7 +33,7 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
     }
     const double g = item.PERCHG.to_double() / 100.0;
     int k = start_year - plan.YRS;
-    if (k > span_years - 1) {
+    if (k > SPAN_YEARS - 1) {
         return;
     }
     int n = 0;
@@ -50,7 +50,7 @@ void project_item(const QRVREC& item, const WorkingPlan& plan, YearRow& row) {
         n = num_years;
         row[static_cast<std::size_t>(k)] = std::fabs(item.STARTAMT.to_double());
     }
-    const int e = std::min(k + n - 1, span_years - 1);
+    const int e = std::min(k + n - 1, SPAN_YEARS - 1);
     if (e < 0) {
         row[0] = 0.0;
     }
@@ -83,12 +83,12 @@ bool CALCULATE(ProjectionResults& results, const WorkingPlan& plan) {
         row.fill(0.0);
         project_item(item, plan, row);
         YearRow& sum = item.IN_EXCODE != 0 ? results.INSUM : results.EXSUM;
-        for (std::size_t j = 0; j < span_years; ++j) {
+        for (std::size_t j = 0; j < SPAN_YEARS; ++j) {
             sum[j] += row[j];
         }
     }
 
-    for (std::size_t j = 0; j < span_years; ++j) {
+    for (std::size_t j = 0; j < SPAN_YEARS; ++j) {
         results.DIFF[j] = results.INSUM[j] - results.EXSUM[j];
         results.IND30 += results.DIFF[j];
         results.SUM123 += results.DIFF[j];

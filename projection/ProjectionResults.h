@@ -10,9 +10,9 @@
 #include <cstdint>
 
 // Years of the projection; year index j stands for the calendar year YRS + j.
-constexpr int span_years = 30;
+constexpr int SPAN_YEARS = 30;
 
-using YearRow = std::array<double, span_years>;
+using YearRow = std::array<double, SPAN_YEARS>;
 
 struct ProjectionResults {
     std::array<YearRow, MAXFILESIZE + 1> B{}; // row i = slot i (row 0 unused), dollars per month

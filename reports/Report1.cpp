@@ -115,10 +115,10 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     labels.age = r.AGERPT;
 
     double peak = std::fabs(r.INSUM[0]);
-    for (int j = 1; j < span_years; ++j) {
+    for (int j = 1; j < SPAN_YEARS; ++j) {
         peak = std::fmax(peak, std::fabs(r.INSUM[j]));
     }
-    for (int j = 0; j < span_years; ++j) {
+    for (int j = 0; j < SPAN_YEARS; ++j) {
         peak = std::fmax(peak, std::fabs(r.EXSUM[j]));
     }
     if (peak == 0) {
@@ -244,7 +244,7 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     int prev_x = 0;
     int prev_income_y = 0;
     int prev_expense_y = 0;
-    for (int j = 0; j < span_years; ++j) {
+    for (int j = 0; j < SPAN_YEARS; ++j) {
         const int income_height = round_half_away(r.INSUM[j] * vertical_scale);
         const int expense_height = round_half_away(r.EXSUM[j] * vertical_scale);
         const int x = l.XBOXLT + l.RSX[12] + j * l.XPLT1;

@@ -54,7 +54,7 @@ std::string_view trimmed(std::string_view text) {
 void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
-    const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
+    const int first = r.KBEGIN >= 0 && r.KBEGIN <= SPAN_YEARS - 10 ? r.KBEGIN : 0;
 
     labels.year = r.YRS10;
     labels.age = r.AGERPT10;

@@ -16,7 +16,7 @@ namespace {
 bool out_of_order(const QRVREC& a, const QRVREC& b) {
     switch (SORTCODE) {
     case 1: // all 17 bytes of the name fields, as unsigned character codes
-        return std::memcmp(a.ITEMNAME, b.ITEMNAME, name_field_size) > 0;
+        return std::memcmp(a.ITEMNAME, b.ITEMNAME, NAME_FIELD_SIZE) > 0;
     case 2:
         return a.STARTYEAR > b.STARTYEAR;
     case 3:

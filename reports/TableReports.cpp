@@ -13,7 +13,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
     const WorkingPlan& plan = working_plan();
-    const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
+    const int first = r.KBEGIN >= 0 && r.KBEGIN <= SPAN_YEARS - 10 ? r.KBEGIN : 0;
     const YearRow& first_total = incomes ? r.INSUM : r.EXSUM;
     const YearRow& second_total = incomes ? r.EXSUM : r.INSUM;
     const auto column_x = [&](int c) { return l.RSX[24] + c * l.RSX[27]; };

@@ -47,7 +47,7 @@ bool shows_item(View list, const QRVREC& item) {
 TableRows table_report_rows(bool incomes) {
     const ProjectionResults& r = projection_results();
     const WorkingPlan& plan = working_plan();
-    const int first = r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0;
+    const int first = r.KBEGIN >= 0 && r.KBEGIN <= SPAN_YEARS - 10 ? r.KBEGIN : 0;
     TableRows rows;
     std::vector<std::string> ages{"Age"};
     std::vector<std::string> years{"Year"};
@@ -80,8 +80,8 @@ TableRows table_report_rows(bool incomes) {
 
 TableRows chart_rows(bool thirty_years) {
     const ProjectionResults& r = projection_results();
-    const int first = thirty_years ? 0 : (r.KBEGIN >= 0 && r.KBEGIN <= span_years - 10 ? r.KBEGIN : 0);
-    const int count = thirty_years ? span_years : 10;
+    const int first = thirty_years ? 0 : (r.KBEGIN >= 0 && r.KBEGIN <= SPAN_YEARS - 10 ? r.KBEGIN : 0);
+    const int count = thirty_years ? SPAN_YEARS : 10;
     const int year0 = thirty_years ? working_plan().YRS : r.YRS10;
     const int age0 = thirty_years ? r.AGERPT : r.AGERPT10;
     TableRows rows;
@@ -181,7 +181,7 @@ TableRows projection_rows() {
     const WorkingPlan& plan = working_plan();
     TableRows rows;
     std::vector<std::string> header{"Item"};
-    for (int j = 0; j < span_years; ++j) {
+    for (int j = 0; j < SPAN_YEARS; ++j) {
         header.push_back(std::to_string(plan.YRS + j));
     }
     rows.push_back(std::move(header));

@@ -129,11 +129,11 @@ void CIDIALOG::CALCULATE(TMESSAGE& msg) {
         return;
     }
     CompoundInterestInput input;
-    input.start_amount = read_tool_field(HWindow, ID_CIAMOUNT, kBufferAmount);
-    input.annual_rate = read_tool_field(HWindow, ID_CIRATE, kBufferRate);
-    input.years = read_tool_field(HWindow, ID_CIYEARS, kBufferCount);
-    input.payout_years = read_tool_field(HWindow, ID_CIPAYYEARS, kBufferCount);
-    input.payout_rate = read_tool_field(HWindow, ID_CIPAYRATE, kBufferRate);
+    input.start_amount = read_tool_field(HWindow, ID_CIAMOUNT, BUFFER_AMOUNT);
+    input.annual_rate = read_tool_field(HWindow, ID_CIRATE, BUFFER_RATE);
+    input.years = read_tool_field(HWindow, ID_CIYEARS, BUFFER_COUNT);
+    input.payout_years = read_tool_field(HWindow, ID_CIPAYYEARS, BUFFER_COUNT);
+    input.payout_rate = read_tool_field(HWindow, ID_CIPAYRATE, BUFFER_RATE);
     input.do_interest = DOINTEREST;
 
     const CompoundInterestOutcome outcome = calculate_compound_interest(input);

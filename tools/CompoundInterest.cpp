@@ -14,14 +14,14 @@ namespace {
 
 // Largest total shown in field 104 (8 characters). A total of fewer than
 // -9,999,999 would need a ninth character and is refused the same way.
-constexpr ToolReal kTotalHigh = 99'999'999.0L;
-constexpr ToolReal kTotalLow = -9'999'999.0L;
+constexpr ToolReal TOTAL_HIGH = 99'999'999.0L;
+constexpr ToolReal TOTAL_LOW = -9'999'999.0L;
 // Largest monthly amount shown in field 109 and handed over (6 characters).
-constexpr ToolReal kMonthlyHigh = 999'999.0L;
-constexpr ToolReal kMonthlyLow = -99'999.0L;
+constexpr ToolReal MONTHLY_HIGH = 999'999.0L;
+constexpr ToolReal MONTHLY_LOW = -99'999.0L;
 
-constexpr std::size_t kTotalWidth = 8;
-constexpr std::size_t kMonthlyWidth = 6;
+constexpr std::size_t TOTAL_WIDTH = 8;
+constexpr std::size_t MONTHLY_WIDTH = 6;
 
 } // namespace
 
@@ -40,11 +40,11 @@ CompoundInterestOutcome calculate_compound_interest(const CompoundInterestInput&
     CompoundInterestOutcome outcome;
     ToolOutcome& steps = outcome.steps;
 
-    const ToolReal start_amount = read_real(text_as_read(input.start_amount, kBufferAmount));
-    ToolReal annual_rate = read_real(text_as_read(input.annual_rate, kBufferRate));
-    std::int16_t years = read_integer(text_as_read(input.years, kBufferCount));
-    std::int16_t payout_years = read_integer(text_as_read(input.payout_years, kBufferCount));
-    ToolReal payout_rate = read_real(text_as_read(input.payout_rate, kBufferRate));
+    const ToolReal start_amount = read_real(text_as_read(input.start_amount, BUFFER_AMOUNT));
+    ToolReal annual_rate = read_real(text_as_read(input.annual_rate, BUFFER_RATE));
+    std::int16_t years = read_integer(text_as_read(input.years, BUFFER_COUNT));
+    std::int16_t payout_years = read_integer(text_as_read(input.payout_years, BUFFER_COUNT));
+    ToolReal payout_rate = read_real(text_as_read(input.payout_rate, BUFFER_RATE));
 
     if (annual_rate <= 0.0L || annual_rate >= 100.0L) {
         steps.show("Must be > 0 and < 100", "Annual Interest Rate Error");
@@ -71,11 +71,11 @@ CompoundInterestOutcome calculate_compound_interest(const CompoundInterestInput&
         total = total * r + total;
 
     const ToolReal total_shown = std::round(total);
-    if (total > kTotalHigh || total_shown < kTotalLow) {
+    if (total > TOTAL_HIGH || total_shown < TOTAL_LOW) {
         steps.show("Amount Exceeds Limit", "Total Amount Error");
         total = 0.0L;
     }
-    steps.write(ID_CITOTAL, fit_field(format_whole(total, kTotalWidth), kTotalWidth, kTotalWidth), 6);
+    steps.write(ID_CITOTAL, fit_field(format_whole(total, TOTAL_WIDTH), TOTAL_WIDTH, TOTAL_WIDTH), 6);
 
     const ToolReal p = payout_rate / 100.0L;
     ToolReal monthly = 0.0L;
@@ -89,12 +89,12 @@ CompoundInterestOutcome calculate_compound_interest(const CompoundInterestInput&
         monthly = std::round(total / ((1.0L - 1.0L / growth) / p) / 12.0L);
     }
     // Written so that a result that is not a number fails the range test too.
-    if (!(monthly <= kMonthlyHigh && monthly >= kMonthlyLow)) {
+    if (!(monthly <= MONTHLY_HIGH && monthly >= MONTHLY_LOW)) {
         steps.show("Amount Exceeds Limit", "Monthly $ Amount Error");
         monthly = 0.0L;
     }
     outcome.CISUM = monthly;
-    outcome.S109 = format_whole(monthly, kMonthlyWidth);
+    outcome.S109 = format_whole(monthly, MONTHLY_WIDTH);
     steps.write(ID_CIMONTHLY, outcome.S109, 6);
     return outcome;
 }

@@ -36,9 +36,9 @@ void FVDIALOG::CALCULATE(TMESSAGE& msg) {
         return;
     }
     FutureValueInput input;
-    input.payment = read_tool_field(HWindow, ID_FVPAYMENT, kBufferAmount);
-    input.years = read_tool_field(HWindow, ID_FVYEARS, kBufferCount);
-    input.payments_per_year = read_tool_field(HWindow, ID_FVPAYS, kBufferCount);
-    input.annual_rate = read_tool_field(HWindow, ID_FVINTEREST, kBufferRate);
+    input.payment = read_tool_field(HWindow, ID_FVPAYMENT, BUFFER_AMOUNT);
+    input.years = read_tool_field(HWindow, ID_FVYEARS, BUFFER_COUNT);
+    input.payments_per_year = read_tool_field(HWindow, ID_FVPAYS, BUFFER_COUNT);
+    input.annual_rate = read_tool_field(HWindow, ID_FVINTEREST, BUFFER_RATE);
     replay_tool_steps(HWindow, calculate_future_value(input));
 }

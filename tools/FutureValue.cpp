@@ -14,9 +14,9 @@ namespace {
 
 // Field 105 shows 8 characters: values from 99,999,999 up are refused, and
 // so are values below -9,999,999, which would need a ninth character.
-constexpr ToolReal kValueHigh = 99'999'999.0L;
-constexpr ToolReal kValueLow = -9'999'999.0L;
-constexpr std::size_t kValueWidth = 8;
+constexpr ToolReal VALUE_HIGH = 99'999'999.0L;
+constexpr ToolReal VALUE_LOW = -9'999'999.0L;
+constexpr std::size_t VALUE_WIDTH = 8;
 
 } // namespace
 
@@ -32,7 +32,7 @@ ToolOutcome future_value_setup() {
 ToolOutcome calculate_future_value(const FutureValueInput& input) {
     ToolOutcome steps;
 
-    const ToolReal payment = read_real(text_as_read(input.payment, kBufferAmount));
+    const ToolReal payment = read_real(text_as_read(input.payment, BUFFER_AMOUNT));
     const PaymentTerms terms =
         read_payment_terms(input.annual_rate, input.years, input.payments_per_year, steps);
     const ToolReal i = terms.rate_per_payment();
@@ -43,10 +43,10 @@ ToolOutcome calculate_future_value(const FutureValueInput& input) {
     ToolReal value = (growth - 1.0L) / i * payment;
 
     // Written so that a result that is not a number fails the range test too.
-    if (!(value < kValueHigh && std::round(value) >= kValueLow)) {
+    if (!(value < VALUE_HIGH && std::round(value) >= VALUE_LOW)) {
         steps.show("Calculation exceeds limits of program", "Calculation Range Error");
         value = 0.0L;
     }
-    steps.write(ID_FVVALUE, fit_field(format_whole(value, kValueWidth), kValueWidth, kValueWidth), 10);
+    steps.write(ID_FVVALUE, fit_field(format_whole(value, VALUE_WIDTH), VALUE_WIDTH, VALUE_WIDTH), 10);
     return steps;
 }

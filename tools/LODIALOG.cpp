@@ -36,9 +36,9 @@ void LODIALOG::CALCULATE(TMESSAGE& msg) {
         return;
     }
     LoanInput input;
-    input.amount = read_tool_field(HWindow, ID_LOAMT, kBufferAmount);
-    input.years = read_tool_field(HWindow, ID_LOYEARS, kBufferCount);
-    input.payments_per_year = read_tool_field(HWindow, ID_LOPAYS, kBufferCount);
-    input.annual_rate = read_tool_field(HWindow, ID_LOINTEREST, kBufferRate);
+    input.amount = read_tool_field(HWindow, ID_LOAMT, BUFFER_AMOUNT);
+    input.years = read_tool_field(HWindow, ID_LOYEARS, BUFFER_COUNT);
+    input.payments_per_year = read_tool_field(HWindow, ID_LOPAYS, BUFFER_COUNT);
+    input.annual_rate = read_tool_field(HWindow, ID_LOINTEREST, BUFFER_RATE);
     replay_tool_steps(HWindow, calculate_loan(input));
 }

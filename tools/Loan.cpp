@@ -12,15 +12,15 @@
 
 namespace {
 
-constexpr ToolReal kPaymentLimit = 99'999.0L;
+constexpr ToolReal PAYMENT_LIMIT = 99'999.0L;
 // The totals are refused from 9,999,999 up, and from -9,999,999 down.
-constexpr ToolReal kTotalLimit = 9'999'999.0L;
+constexpr ToolReal TOTAL_LIMIT = 9'999'999.0L;
 
 // Results are right-aligned to 6 characters and keep all their digits; the
 // fields show 12 characters, more than any result within the limits needs.
-constexpr std::size_t kResultWidth = 6;
-constexpr std::size_t kResultRoom = 12;
-constexpr int kResultLimit = 6;
+constexpr std::size_t RESULT_WIDTH = 6;
+constexpr std::size_t RESULT_ROOM = 12;
+constexpr int RESULT_LIMIT = 6;
 
 // The schedule is unstable: a rounding error of step k grows with the
 // interest still to come, up to (1 + i)^N, and all of it lands in the last
@@ -31,10 +31,10 @@ constexpr int kResultLimit = 6;
 // growth has swamped at least the shorter run, and the results come from the
 // sums the schedule adds up to in exact arithmetic (exact_schedule).
 __extension__ typedef __float128 CheckReal;
-constexpr ToolReal kScheduleTolerance = 0.0005L;
+constexpr ToolReal SCHEDULE_TOLERANCE = 0.0005L;
 
 std::string result_text(ToolReal value) {
-    return fit_field(format_cents(value, kResultWidth), kResultWidth, kResultRoom);
+    return fit_field(format_cents(value, RESULT_WIDTH), RESULT_WIDTH, RESULT_ROOM);
 }
 
 template <typename Real> struct Schedule {
@@ -62,14 +62,14 @@ template <typename Real> Schedule<Real> run_schedule(Real amount, Real i, long n
 }
 
 bool within_limits(ToolReal total) {
-    return total < kTotalLimit && total > -kTotalLimit;
+    return total < TOTAL_LIMIT && total > -TOTAL_LIMIT;
 }
 
 // The two runs agree: finite, and apart by less than the tolerance (a
 // result that is not a number fails the test too).
 bool agree(ToolReal value, CheckReal check) {
     const CheckReal difference = static_cast<CheckReal>(value) - check;
-    const CheckReal tolerance = static_cast<CheckReal>(kScheduleTolerance);
+    const CheckReal tolerance = static_cast<CheckReal>(SCHEDULE_TOLERANCE);
     return std::isfinite(value) && difference < tolerance && difference > -tolerance;
 }
 
@@ -132,7 +132,7 @@ ToolOutcome loan_setup() {
 ToolOutcome calculate_loan(const LoanInput& input) {
     ToolOutcome steps;
 
-    const ToolReal amount = read_real(text_as_read(input.amount, kBufferAmount));
+    const ToolReal amount = read_real(text_as_read(input.amount, BUFFER_AMOUNT));
     const PaymentTerms terms =
         read_payment_terms(input.annual_rate, input.years, input.payments_per_year, steps);
     const ToolReal i = terms.rate_per_payment();
@@ -150,7 +150,7 @@ ToolOutcome calculate_loan(const LoanInput& input) {
     }
 
     ToolReal payment = amount / factor;
-    if (!(payment >= 0.0L && payment < kPaymentLimit)) {
+    if (!(payment >= 0.0L && payment < PAYMENT_LIMIT)) {
         steps.show("Your Payment exceeds $99,999 or is < $0", "Calculation Range Error");
         payment = 1.0L;
         level_payment = false;
@@ -183,14 +183,14 @@ ToolOutcome calculate_loan(const LoanInput& input) {
     }
 
     const ToolReal average_interest = total_interest / static_cast<ToolReal>(n);
-    std::string percentage_text = kNoPercentage;
+    std::string percentage_text = NO_PERCENTAGE;
     if (payment != 0.0L)
         percentage_text = result_text(average_interest / payment * 100.0L);
 
-    steps.write(ID_LOMOPAY, payment_text, kResultLimit);
-    steps.write(ID_LOTOTINT, result_text(total_interest), kResultLimit);
-    steps.write(ID_LOTOTPAY, result_text(total_paid), kResultLimit);
-    steps.write(ID_LOAVGINT, result_text(average_interest), kResultLimit);
-    steps.write(ID_LOINTPER, percentage_text, kResultLimit);
+    steps.write(ID_LOMOPAY, payment_text, RESULT_LIMIT);
+    steps.write(ID_LOTOTINT, result_text(total_interest), RESULT_LIMIT);
+    steps.write(ID_LOTOTPAY, result_text(total_paid), RESULT_LIMIT);
+    steps.write(ID_LOAVGINT, result_text(average_interest), RESULT_LIMIT);
+    steps.write(ID_LOINTPER, percentage_text, RESULT_LIMIT);
     return steps;
 }

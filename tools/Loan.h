@@ -24,4 +24,4 @@ struct LoanInput {
 
 // What field 109 shows when the last payment is 0 (a loan of nothing), where
 // no percentage of it exists.
-inline constexpr const char* kNoPercentage = "   n/a";
+inline constexpr const char* NO_PERCENTAGE = "   n/a";

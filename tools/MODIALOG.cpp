@@ -36,7 +36,7 @@ void MODIALOG::CALCULATE(TMESSAGE& msg) {
         return;
     }
     MortalityInput input;
-    input.age_x = read_tool_field(HWindow, ID_ALIVE1, kBufferCount);
-    input.age_y = read_tool_field(HWindow, ID_ALIVE2, kBufferCount);
+    input.age_x = read_tool_field(HWindow, ID_ALIVE1, BUFFER_COUNT);
+    input.age_y = read_tool_field(HWindow, ID_ALIVE2, BUFFER_COUNT);
     replay_tool_steps(HWindow, calculate_mortality(input));
 }

@@ -17,8 +17,8 @@ ToolOutcome mortality_setup() {
 ToolOutcome calculate_mortality(const MortalityInput& input) {
     ToolOutcome steps;
 
-    std::int16_t x = read_integer(text_as_read(input.age_x, kBufferCount));
-    std::int16_t y = read_integer(text_as_read(input.age_y, kBufferCount));
+    std::int16_t x = read_integer(text_as_read(input.age_x, BUFFER_COUNT));
+    std::int16_t y = read_integer(text_as_read(input.age_y, BUFFER_COUNT));
 
     // Every failed check sets both ages to 0; the later checks then pass.
     if (x < 0 || x > 99) {

@@ -7,9 +7,9 @@
 PaymentTerms read_payment_terms(const std::string& annual_rate, const std::string& years,
                                 const std::string& payments_per_year, ToolOutcome& steps) {
     PaymentTerms terms;
-    terms.years = read_integer(text_as_read(years, kBufferCount));
-    terms.payments_per_year = read_integer(text_as_read(payments_per_year, kBufferCount));
-    terms.annual_rate = read_real(text_as_read(annual_rate, kBufferRate));
+    terms.years = read_integer(text_as_read(years, BUFFER_COUNT));
+    terms.payments_per_year = read_integer(text_as_read(payments_per_year, BUFFER_COUNT));
+    terms.annual_rate = read_real(text_as_read(annual_rate, BUFFER_RATE));
 
     if (terms.annual_rate <= 0.0L || terms.annual_rate >= 100.0L) {
         steps.show("Must be > 0 and < 100", "Annual Interest Rate Error");

@@ -54,6 +54,6 @@ constexpr int HC_LOHELP = 152;
 constexpr int HC_MOHELP = 153;
 
 // GETTEXT buffer sizes (terminator included) of the fields Calculate reads.
-constexpr std::size_t kBufferAmount = 7; // start amount, payment, loan amount
-constexpr std::size_t kBufferRate = 6;   // every interest rate
-constexpr std::size_t kBufferCount = 4;  // years, payments per year, ages
+constexpr std::size_t BUFFER_AMOUNT = 7; // start amount, payment, loan amount
+constexpr std::size_t BUFFER_RATE = 6;   // every interest rate
+constexpr std::size_t BUFFER_COUNT = 4;  // years, payments per year, ages

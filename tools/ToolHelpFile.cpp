@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr const char* kHelpFileName = "qorvane.hlp";
+constexpr const char* HELP_FILE_NAME = "qorvane.hlp";
 
 const char* g_help_file = nullptr;
 
 // "qorvane.hlp" beside the running program; the name alone when the
 // program's path is unknown.
 const std::string& default_help_file() {
-    static const std::string path = help_file_beside_program(kHelpFileName);
+    static const std::string path = help_file_beside_program(HELP_FILE_NAME);
     return path;
 }
 

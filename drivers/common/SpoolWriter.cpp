@@ -34,7 +34,7 @@ int SpoolWriter::write_all(std::string_view data, const SpoolAbortCheck& go_on, 
         if (go_on && !go_on()) {
             return SP_APPABORT;
         }
-        std::size_t size = std::min(k_piece, data.size() - done);
+        std::size_t size = std::min(PIECE, data.size() - done);
         if (size == 0) {
             break;
         }

@@ -12,7 +12,7 @@
 class SpoolWriter {
 public:
     // Size of the pieces written between two abort checks.
-    static constexpr std::size_t k_piece = 16 * 1024;
+    static constexpr std::size_t PIECE = 16 * 1024;
 
     // Writes one piece; answers the bytes written or -1 with errno set.
     using WritePiece = std::function<long(const char* data, std::size_t size)>;

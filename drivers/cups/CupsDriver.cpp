@@ -23,7 +23,7 @@
 #include <string>
 
 namespace {
-constexpr const char* k_driver = "CUPS";
+constexpr const char* DRIVER = "CUPS";
 
 // Why the last OpenJob gave no job.
 std::string g_open_failure;
@@ -62,7 +62,7 @@ double queue_margin(const char* queue) {
 // The set-up of a queue's jobs: what was chosen in this run, and the
 // printer's own border when it is wider than the usual one.
 PaperSetup queue_setup(const std::string& queue) {
-    PaperSetup setup = PaperSetup::load(k_driver, queue, queue_paper(queue.c_str()));
+    PaperSetup setup = PaperSetup::load(DRIVER, queue, queue_paper(queue.c_str()));
     setup.margin_mm = std::max(setup.margin_mm, queue_margin(queue.c_str()));
     return setup;
 }
@@ -81,7 +81,7 @@ bool queue_exists(const char* queue) {
 // the printer is chosen with Select Printer.
 int show_properties(HWND owner, const std::string& queue) {
     gdi_ensure_application();
-    PaperSetup setup = PaperSetup::load(k_driver, queue, queue_paper(queue.c_str()));
+    PaperSetup setup = PaperSetup::load(DRIVER, queue, queue_paper(queue.c_str()));
     QDialog dialog(setup_dialog_parent(owner));
     dialog.setWindowTitle(QString::fromStdString(queue) + QStringLiteral(" Properties"));
     fit_setup_dialog_title(dialog);
@@ -111,7 +111,7 @@ int show_properties(HWND owner, const std::string& queue) {
     setup.orientation =
         PaperSetup::normalise_orientation(orientation->currentText().toStdString(), "Landscape");
     setup.copies = copies->value();
-    setup.store(k_driver, queue);
+    setup.store(DRIVER, queue);
     return IDOK;
 }
 } // namespace
@@ -122,7 +122,7 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
     std::string queue = QueueOfPrinter(device, port);
     PrinterSetupRequest request;
     request.owner = owner;
-    request.driver = k_driver;
+    request.driver = DRIVER;
     request.device = queue;
     request.port = port != nullptr ? port : "";
     request.show = [owner, queue] { return show_properties(owner, queue); };
@@ -136,8 +136,8 @@ int ExtDeviceMode(HWND owner, HMODULE driver, DEVMODE* out, const char* device, 
         return -1;
     }
     // The settings are kept by queue.
-    return ext_device_mode(k_driver, owner, driver, out, device != nullptr ? queue.c_str() : nullptr, port,
-                           in, mode, &DeviceMode, mode != 0 ? queue_paper(queue.c_str()) : std::string());
+    return ext_device_mode(DRIVER, owner, driver, out, device != nullptr ? queue.c_str() : nullptr, port, in,
+                           mode, &DeviceMode, mode != 0 ? queue_paper(queue.c_str()) : std::string());
 }
 
 PrinterDriverJob* OpenJob(const char* device, const char* port) {

@@ -12,7 +12,7 @@
 namespace {
 // How often a request that waits for the server lets the program's windows
 // run, in seconds.
-constexpr double k_wait_step = 0.05;
+constexpr double WAIT_STEP = 0.05;
 
 int keep_waiting(http_t* /*http*/, void* job) {
     return static_cast<CupsJob*>(job)->on_wait() ? 1 : 0;
@@ -43,13 +43,13 @@ bool CupsJob::connect() {
         return true;
     }
     // A connection of the job's own, whose waits for the server's answers
-    // call back every k_wait_step: the program keeps dispatching its messages
+    // call back every WAIT_STEP: the program keeps dispatching its messages
     // (the abort dialog is painted, Escape is seen) however slow the server.
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
     if (m_http == nullptr) {
         return false;
     }
-    httpSetTimeout(m_http, k_wait_step, &keep_waiting, this);
+    httpSetTimeout(m_http, WAIT_STEP, &keep_waiting, this);
     return true;
 }
 

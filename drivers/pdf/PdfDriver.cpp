@@ -12,10 +12,10 @@
 #include <string>
 
 namespace {
-constexpr const char* k_driver = "PDF";
+constexpr const char* DRIVER = "PDF";
 
 std::string output_folder(const std::string& device) {
-    if (auto folder = PrinterSettings::instance().value(k_driver, device, "folder")) {
+    if (auto folder = PrinterSettings::instance().value(DRIVER, device, "folder")) {
         return *folder;
     }
     return PdfJob::default_folder();
@@ -28,19 +28,19 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
     std::string name = device != nullptr ? device : "";
     PrinterSetupRequest request;
     request.owner = owner;
-    request.driver = k_driver;
+    request.driver = DRIVER;
     request.device = name;
     request.port = port != nullptr ? port : "";
     request.show = [owner, name] {
-        PaperSetup paper = PaperSetup::load(k_driver, name);
+        PaperSetup paper = PaperSetup::load(DRIVER, name);
         PdfSetup setup{output_folder(name), paper.paper, paper.orientation};
         if (!run_pdf_setup_dialog(owner, name, setup)) {
             return IDCANCEL;
         }
-        PrinterSettings::instance().set_value(k_driver, name, "folder", setup.folder);
+        PrinterSettings::instance().set_value(DRIVER, name, "folder", setup.folder);
         paper.paper = PaperSetup::normalise(setup.paper);
         paper.orientation = PaperSetup::normalise_orientation(setup.orientation, paper.orientation);
-        paper.store(k_driver, name);
+        paper.store(DRIVER, name);
         return IDOK;
     };
     return Prompter::current().printer_setup(request);
@@ -48,14 +48,14 @@ int DeviceMode(HWND owner, HMODULE /*driver*/, const char* device, const char* p
 
 int ExtDeviceMode(HWND owner, HMODULE driver, DEVMODE* out, const char* device, const char* port,
                   const DEVMODE* in, const char* /*profile*/, UINT mode) {
-    return ext_device_mode(k_driver, owner, driver, out, device, port, in, mode, &DeviceMode, "");
+    return ext_device_mode(DRIVER, owner, driver, out, device, port, in, mode, &DeviceMode, "");
 }
 
 PrinterDriverJob* OpenJob(const char* device, const char* /*port*/) {
     if (device == nullptr || *device == '\0') {
         return nullptr;
     }
-    return new PdfJob(output_folder(device), PaperSetup::load(k_driver, device));
+    return new PdfJob(output_folder(device), PaperSetup::load(DRIVER, device));
 }
 
 // Test seam: writes of the spool fail as on a full disk after limit bytes

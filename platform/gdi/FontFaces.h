@@ -9,7 +9,7 @@
 #include <string_view>
 
 // The face that the dialogs use ("Helv": Liberation Sans).
-inline constexpr const char* k_dialog_font_face = "Helv";
+inline constexpr const char* DIALOG_FONT_FACE = "Helv";
 
 // The family our table gives a face ("Times" -> "Liberation Serif", "System"
 // -> "Liberation Sans", "Helv" -> "Liberation Sans" ...), compared without regard

@@ -15,7 +15,7 @@
 // the piece, that follow each other without space between them: the page
 // then lays out in time linear in the length of its text (one block with no
 // place to break a line takes time growing with the square of its length).
-inline constexpr std::size_t help_piece_length = 1000;
+inline constexpr std::size_t HELP_PIECE_LENGTH = 1000;
 
 enum class HelpBlockKind { Paragraph, Heading, ListItem, Preformatted };
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxFileSize = 4 * 1024 * 1024;
+constexpr std::size_t MAX_FILE_SIZE = 4 * 1024 * 1024;
 
 std::string_view trim(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
@@ -419,7 +419,7 @@ Result<HelpFile> HelpFile::load(const std::string& path) {
             break;
         }
         text.append(chunk, static_cast<std::size_t>(n));
-        if (text.size() > kMaxFileSize) {
+        if (text.size() > MAX_FILE_SIZE) {
             return Result<HelpFile>::failure("The help file " + path + " is too large to be a help file.");
         }
     }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kText = R"(@helpfile Using Help
+constexpr const char* TEXT = R"(@helpfile Using Help
 @topic 1 Using Help
 @keywords help, viewer, how to
 The help window shows one topic at a time on the right and the list of all
@@ -43,7 +43,7 @@ request from the program shows its topic in the same window.
 
 const HelpFile& help_on_help() {
     static const HelpFile file = [] {
-        Result<HelpFile> parsed = HelpFile::parse(kText);
+        Result<HelpFile> parsed = HelpFile::parse(TEXT);
         if (!parsed) {
             std::fprintf(stderr, "help on using help is damaged: %s\n", parsed.error().message.c_str());
             std::abort();

@@ -7,10 +7,10 @@
 namespace {
 
 // Code points of the bytes 0x80..0x9F; the rest of the page is Latin-1.
-constexpr std::array<char32_t, 32> k_high = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> HIGH = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void append_utf8(std::string& out, char32_t code) {
     if (code < 0x80) {
@@ -29,8 +29,8 @@ char to_byte(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
         return static_cast<char>(code);
     }
-    for (std::size_t i = 0; i < k_high.size(); ++i) {
-        if (k_high[i] == code) {
+    for (std::size_t i = 0; i < HIGH.size(); ++i) {
+        if (HIGH[i] == code) {
             return static_cast<char>(0x80 + i);
         }
     }
@@ -47,7 +47,7 @@ std::string cp1252_to_utf8(std::string_view text) {
         if (byte < 0x80) {
             out += c;
         } else if (byte < 0xA0) {
-            append_utf8(out, k_high[byte - 0x80]);
+            append_utf8(out, HIGH[byte - 0x80]);
         } else {
             append_utf8(out, byte);
         }

@@ -19,13 +19,13 @@
 
 namespace {
 // The Motif window-manager hints.
-constexpr std::uint32_t kHintFunctions = 1U << 0;
-constexpr std::uint32_t kHintDecorations = 1U << 1;
-constexpr std::uint32_t kFuncMove = 1U << 2;
-constexpr std::uint32_t kFuncClose = 1U << 5;
-constexpr std::uint32_t kDecorBorder = 1U << 1;
-constexpr std::uint32_t kDecorTitle = 1U << 3;
-constexpr std::uint32_t kDecorMenu = 1U << 4;
+constexpr std::uint32_t HINT_FUNCTIONS = 1U << 0;
+constexpr std::uint32_t HINT_DECORATIONS = 1U << 1;
+constexpr std::uint32_t FUNC_MOVE = 1U << 2;
+constexpr std::uint32_t FUNC_CLOSE = 1U << 5;
+constexpr std::uint32_t DECOR_BORDER = 1U << 1;
+constexpr std::uint32_t DECOR_TITLE = 1U << 3;
+constexpr std::uint32_t DECOR_MENU = 1U << 4;
 
 struct Xcb {
     decltype(&xcb_intern_atom) intern_atom = nullptr;
@@ -79,9 +79,9 @@ void apply_dialog_frame_hints(QWidget* dialog, bool closable) {
     const xcb_atom_t atom = reply->atom;
     std::free(reply);
     // flags, functions, decorations, input mode, status
-    const std::uint32_t hints[5] = {kHintFunctions | kHintDecorations,
-                                    kFuncMove | (closable ? kFuncClose : 0U),
-                                    kDecorBorder | kDecorTitle | (closable ? kDecorMenu : 0U), 0, 0};
+    const std::uint32_t hints[5] = {HINT_FUNCTIONS | HINT_DECORATIONS,
+                                    FUNC_MOVE | (closable ? FUNC_CLOSE : 0U),
+                                    DECOR_BORDER | DECOR_TITLE | (closable ? DECOR_MENU : 0U), 0, 0};
     x.change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(dialog->winId()), atom,
                       atom, 32, 5, hints);
     x.flush(connection);

@@ -27,7 +27,7 @@ struct FaceEntry {
 };
 
 // Our own table, so the picture is the same whatever fonts are installed.
-constexpr FaceEntry k_faces[] = {
+constexpr FaceEntry FACES[] = {
     {"Times", "Liberation Serif"},
     {"Tms Rmn", "Liberation Serif"},
     {"Times New Roman", "Liberation Serif"},
@@ -159,7 +159,7 @@ int size_for_cell(QFont& font, int wanted) {
 }
 
 // The default cell height of a logical font whose height is 0.
-constexpr int k_default_cell = 16;
+constexpr int DEFAULT_CELL = 16;
 
 void warn_missing_family(const char* family) {
     static std::set<std::string> warned;
@@ -173,7 +173,7 @@ void warn_missing_family(const char* family) {
 
 const char* table_family_for_face(std::string_view face) {
     face = trimmed(face);
-    for (const FaceEntry& entry : k_faces) {
+    for (const FaceEntry& entry : FACES) {
         if (same_face(face, entry.face)) {
             return entry.family;
         }
@@ -235,7 +235,7 @@ const FontResolver::Resolved& FontResolver::resolve(const LOGFONT& logfont) {
         // A negative height is the character height without internal leading: the em size.
         pixel_size = -logfont.lfHeight;
     } else {
-        const int wanted = logfont.lfHeight == 0 ? k_default_cell : logfont.lfHeight;
+        const int wanted = logfont.lfHeight == 0 ? DEFAULT_CELL : logfont.lfHeight;
         pixel_size = size_for_cell(font, wanted);
     }
     font.setPixelSize(std::max(1, pixel_size));

@@ -17,12 +17,12 @@ QString topic_href(std::uint32_t number) {
 // One piece of a block: its spans' texts with the links kept.
 using Piece = QString;
 
-// Cuts the block's spans into pieces of at most help_piece_length characters
+// Cuts the block's spans into pieces of at most HELP_PIECE_LENGTH characters
 // (UTF-16 units; one more where a character of two would be cut).
 std::vector<Piece> block_pieces(const HelpBlock& block, bool builtin) {
     std::vector<Piece> pieces(1);
-    constexpr auto piece_length = static_cast<qsizetype>(help_piece_length);
-    qsizetype room = piece_length;
+    constexpr auto PIECE_LENGTH = static_cast<qsizetype>(HELP_PIECE_LENGTH);
+    qsizetype room = PIECE_LENGTH;
     for (const HelpBlock::Span& span : block.spans) {
         const QString text = from_utf8(span.text);
         const bool link = span.link.has_value() && !builtin;
@@ -47,7 +47,7 @@ std::vector<Piece> block_pieces(const HelpBlock& block, bool builtin) {
             room -= take;
             if (room <= 0 || pos < text.size()) {
                 pieces.emplace_back();
-                room = piece_length;
+                room = PIECE_LENGTH;
             }
         }
     }

@@ -140,8 +140,8 @@ Result<std::string> ImageDC::png_bytes() const {
     QBuffer buffer(&bytes);
     // Fast compression: the file is about half again as large as with the
     // default, and written in two thirds of the time.
-    constexpr int fast_compression = 70;
-    if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG", fast_compression)) {
+    constexpr int FAST_COMPRESSION = 70;
+    if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG", FAST_COMPRESSION)) {
         return Result<std::string>::failure("cannot make the PNG image");
     }
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -98,8 +98,8 @@ void widen_for_caption(QMessageBox& box) {
     }
     QFont title = QApplication::font();
     title.setBold(true);
-    constexpr int kTitleBarExtras = 110; // icon, buttons and margins of the frame
-    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    constexpr int TITLE_BAR_EXTRAS = 110; // icon, buttons and margins of the frame
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TITLE_BAR_EXTRAS;
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
                   1, grid->columnCount());
 }

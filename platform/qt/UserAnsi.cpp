@@ -4,7 +4,7 @@
 namespace {
 // Code points of bytes 0x80 to 0x9F; the five undefined bytes map to the C1
 // control characters of the same value, so every byte survives a round trip.
-constexpr char16_t high_table[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+constexpr char16_t HIGH_TABLE[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
@@ -14,7 +14,7 @@ std::optional<char> encode(char16_t c) {
         return static_cast<char>(c);
     }
     for (int i = 0; i < 32; ++i) {
-        if (high_table[i] == c) {
+        if (HIGH_TABLE[i] == c) {
             return static_cast<char>(0x80 + i);
         }
     }
@@ -27,7 +27,7 @@ QString ansi_to_qstring(std::string_view ansi) {
     s.reserve(static_cast<qsizetype>(ansi.size()));
     for (char ch : ansi) {
         auto b = static_cast<unsigned char>(ch);
-        s.append(QChar(b >= 0x80 && b < 0xA0 ? high_table[b - 0x80] : static_cast<char16_t>(b)));
+        s.append(QChar(b >= 0x80 && b < 0xA0 ? HIGH_TABLE[b - 0x80] : static_cast<char16_t>(b)));
     }
     return s;
 }

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kFaceGap = 2; // between the face and its text
+constexpr int FACE_GAP = 2; // between the face and its text
 
 // The face without the plain border around its picture (the colour of its
 // top-left pixel), so the picture and the text share the button's room.
@@ -50,7 +50,7 @@ QImage trimmed_face(const QImage& face) {
     return picture;
 }
 
-constexpr int kTextFlags = Qt::TextShowMnemonic;
+constexpr int TEXT_FLAGS = Qt::TextShowMnemonic;
 } // namespace
 
 WindowButton::WindowButton(DialogBox* dialog, int id, bool default_button, bool custom, QWidget* parent)
@@ -115,11 +115,11 @@ WindowButton::FaceLayout WindowButton::layout_face(const QRect& inner, QSize fac
                                                    const QString& text) {
     QFontMetrics fm(font);
     const bool has_text = !strip_mnemonic(text).isEmpty();
-    const QSize one_line = has_text ? fm.size(kTextFlags, text) : QSize(0, 0);
-    const int gap = has_text && !face.isEmpty() ? kFaceGap : 0;
+    const QSize one_line = has_text ? fm.size(TEXT_FLAGS, text) : QSize(0, 0);
+    const int gap = has_text && !face.isEmpty() ? FACE_GAP : 0;
     auto wrapped = [&](int width) {
         return has_text ? fm.boundingRect(QRect(0, 0, std::max(width, 1), 10000),
-                                          kTextFlags | Qt::TextWordWrap | Qt::AlignCenter, text)
+                                          TEXT_FLAGS | Qt::TextWordWrap | Qt::AlignCenter, text)
                               .size()
                         : QSize(0, 0);
     };
@@ -259,11 +259,11 @@ void WindowButton::paint_custom() {
         p.drawImage(layout.face.translated(shift), m_face);
         p.setOpacity(1.0);
         style()->drawItemText(&p, layout.text.translated(shift),
-                              Qt::AlignCenter | Qt::TextWordWrap | kTextFlags, pal, isEnabled(), text(),
+                              Qt::AlignCenter | Qt::TextWordWrap | TEXT_FLAGS, pal, isEnabled(), text(),
                               QPalette::NoRole);
     } else {
         p.setFont(text_font());
-        style()->drawItemText(&p, inner, Qt::AlignCenter | kTextFlags, pal, isEnabled(), text(),
+        style()->drawItemText(&p, inner, Qt::AlignCenter | TEXT_FLAGS, pal, isEnabled(), text(),
                               QPalette::NoRole);
     }
     if (hasFocus()) {

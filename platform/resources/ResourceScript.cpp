@@ -181,7 +181,7 @@ struct KindEntry {
     TextAlign align;
 };
 
-constexpr KindEntry k_kinds[] = {
+constexpr KindEntry KINDS[] = {
     {"EDIT", ControlKind::Edit, TextAlign::Left},
     {"COMBOBOX", ControlKind::ComboBox, TextAlign::Left},
     {"PUSHBUTTON", ControlKind::PushButton, TextAlign::Center},
@@ -197,7 +197,7 @@ constexpr KindEntry k_kinds[] = {
 };
 
 std::optional<KindEntry> control_kind(std::string_view word) {
-    for (const KindEntry& entry : k_kinds) {
+    for (const KindEntry& entry : KINDS) {
         if (word == entry.keyword) {
             return entry;
         }

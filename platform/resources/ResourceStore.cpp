@@ -38,7 +38,7 @@ void ResourceStore::reset() {
 
 Result<const ResourceScript*> ResourceStore::script() {
     if (!m_script) {
-        Status loaded = load(k_default_script);
+        Status loaded = load(DEFAULT_SCRIPT);
         if (!loaded) {
             return Error{"no resource script: " + loaded.message()};
         }

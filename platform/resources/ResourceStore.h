@@ -1,7 +1,7 @@
 // ResourceStore.h - the program's resources: one resource script and the
 // bitmap and icon files it names, looked up by name ("Dialog_1", "Menu_1",
 // "Bitmap_1", "Icon_1"). The program's script is compiled into the binary
-// (Qt resource system) at k_default_script and loaded on first use; tests
+// (Qt resource system) at DEFAULT_SCRIPT and loaded on first use; tests
 // load their own.
 #pragma once
 
@@ -16,7 +16,7 @@
 class ResourceStore {
 public:
     // The compiled-in script that the store loads when asked before any load.
-    static constexpr const char* k_default_script = ":/qorvane/qorvane.rc";
+    static constexpr const char* DEFAULT_SCRIPT = ":/qorvane/qorvane.rc";
 
     static ResourceStore& instance();
 

@@ -151,14 +151,14 @@ TEST_F(ExportTest, CsvOfEveryReportIsTheProjectionInFullPrecision) {
         ASSERT_GE(rows.size(), 4U) << view;
         ASSERT_EQ(rows[0].size(), 31U);
         EXPECT_EQ(rows[0][0], "Item");
-        for (int j = 0; j < span_years; ++j) {
+        for (int j = 0; j < SPAN_YEARS; ++j) {
             EXPECT_EQ(rows[0][static_cast<std::size_t>(j + 1)], std::to_string(p.YRS + j));
         }
         std::size_t row = 1;
         for (int k = 1; k <= p.SESSIONCOUNT; ++k, ++row) {
             ASSERT_LT(row, rows.size());
             EXPECT_EQ(rows[row][0], std::string(name_text(p.DATALIST[k].ITEMNAME)));
-            for (int j = 0; j < span_years; ++j) {
+            for (int j = 0; j < SPAN_YEARS; ++j) {
                 // Read back, each figure is the very double of the projection.
                 EXPECT_EQ(std::strtod(rows[row][static_cast<std::size_t>(j + 1)].c_str(), nullptr),
                           r.B[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)])
@@ -170,7 +170,7 @@ TEST_F(ExportTest, CsvOfEveryReportIsTheProjectionInFullPrecision) {
         ASSERT_EQ(rows.size(), row + totals.size());
         for (const auto& [label, values] : totals) {
             EXPECT_EQ(rows[row][0], label);
-            for (int j = 0; j < span_years; ++j) {
+            for (int j = 0; j < SPAN_YEARS; ++j) {
                 EXPECT_EQ(std::strtod(rows[row][static_cast<std::size_t>(j + 1)].c_str(), nullptr),
                           (*values)[static_cast<std::size_t>(j)]);
             }

@@ -89,7 +89,7 @@ TEST_F(FileCommandsTest, UnreadableFileLeavesPlanFileNameAndMenuAsTheyWere) {
     prompter.answer_message_box(IDOK); // the reader's refusal
     ASSERT_TRUE(choose(CM_OPEN));
 
-    EXPECT_EQ(prompter.last().caption, file_error_caption);
+    EXPECT_EQ(prompter.last().caption, FILE_ERROR_CAPTION);
     EXPECT_EQ(prompter.last().buttons(), MB_OK);
     EXPECT_EQ(prompter.last().icon(), MB_ICONEXCLAMATION);
     EXPECT_NE(prompter.last().text.find("broken.qrv"), std::string::npos) << prompter.last().text;
@@ -104,7 +104,7 @@ TEST_F(FileCommandsTest, MissingFileIsRefusedAndTheNewPlanStaysNew) {
     prompter.answer_file(path("nothing-here.qrv"));
     prompter.answer_message_box(IDOK);
     ASSERT_TRUE(choose(CM_OPEN));
-    EXPECT_EQ(prompter.last().caption, file_error_caption);
+    EXPECT_EQ(prompter.last().caption, FILE_ERROR_CAPTION);
     EXPECT_TRUE(working_plan().ISNEWFILE);
     EXPECT_EQ(filename(), " ");
     EXPECT_EQ(enabled_plan_commands(), std::vector<int>{});
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, FailedSaveAsReportsItAndKeepsNameAndChanges) {
     prompter.answer_file(path("no-such-folder/plan.qrv"));
     prompter.answer_message_box(IDOK);
     ASSERT_TRUE(choose(CM_SAVEAS));
-    EXPECT_EQ(prompter.last().caption, file_error_caption);
+    EXPECT_EQ(prompter.last().caption, FILE_ERROR_CAPTION);
     EXPECT_EQ(prompter.last().buttons(), MB_OK);
     EXPECT_EQ(prompter.last().icon(), MB_ICONEXCLAMATION);
     EXPECT_EQ(enabled_plan_commands(), all_plan_commands()) << "a failed save greys nothing";
@@ -236,7 +236,7 @@ TEST_F(FileCommandsTest, SaveOverAReadOnlyPlanIsRefusedAndThePlanStaysUnsaved) {
 
     const PromptRecord& box = prompter.last();
     EXPECT_EQ(box.kind, PromptKind::MessageBox);
-    EXPECT_EQ(box.caption, file_error_caption);
+    EXPECT_EQ(box.caption, FILE_ERROR_CAPTION);
     EXPECT_EQ(box.icon(), MB_ICONEXCLAMATION);
     EXPECT_NE(box.text.find("the file \"" + file + "\" is read-only"), std::string::npos) << box.text;
     EXPECT_TRUE(working_plan().ISDIRTY);

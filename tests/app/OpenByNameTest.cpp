@@ -33,7 +33,7 @@ TEST_F(OpenByNameTest, AnUnreadablePlanLeavesTheStartUpStateAndSaysWhy) {
         prompter.answer_message_box(IDOK);
         window->open_plan(name);
         ASSERT_EQ(prompter.shown().size(), 1U) << name;
-        EXPECT_EQ(prompter.last().caption, file_error_caption);
+        EXPECT_EQ(prompter.last().caption, FILE_ERROR_CAPTION);
         EXPECT_NE(prompter.last().text.find("was not opened"), std::string::npos) << prompter.last().text;
         EXPECT_EQ(working_plan().SESSIONCOUNT, 0) << name;
         EXPECT_TRUE(working_plan().ISNEWFILE);

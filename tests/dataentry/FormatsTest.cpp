@@ -89,7 +89,7 @@ TEST(Wsprintf, AlternateFlagLeavesTextsAsTheyAre) {
     EXPECT_EQ(format_wsprintf("[%-5s|%.2s|%05s]", {"ab", "xyz", "7"}), "[ab   |xy|00007]");
     EXPECT_EQ(format_wsprintf("100%% %s", {}), "100% ");
     EXPECT_EQ(format_wsprintf("%d%", {"x"}), "d");
-    EXPECT_EQ(format_wsprintf("%s", {std::string(2000, 'x')}).size(), wsprintf_max_output);
+    EXPECT_EQ(format_wsprintf("%s", {std::string(2000, 'x')}).size(), WSPRINTF_MAX_OUTPUT);
 }
 
 TEST(CursorRules, NavigationAtTheEnds) {

@@ -103,7 +103,7 @@ TEST_F(AppTest, AnExpenseShrinkingFasterThanItIsNeverBecomesAnIncome) {
     EXPECT_TRUE(paint_shows(*window, "Rent"));
     const ProjectionResults& r = projection_results();
     EXPECT_EQ(r.EXSUM[0], 1000.0);
-    for (std::size_t j = 1; j < span_years; ++j) {
+    for (std::size_t j = 1; j < SPAN_YEARS; ++j) {
         EXPECT_EQ(r.B[1][j], 0.0) << j;
         EXPECT_EQ(r.EXSUM[j], 0.0) << j;
         EXPECT_EQ(r.INSUM[j], 0.0) << j;

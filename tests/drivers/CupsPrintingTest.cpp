@@ -31,7 +31,7 @@ using namespace driver_test;
 namespace ut = user_testing;
 
 namespace {
-constexpr const char* k_queue = "qvtest";
+constexpr const char* QUEUE = "qvtest";
 PrivateCupsd* g_server = nullptr;
 
 class CupsPrintingTest : public ::testing::Test {
@@ -45,9 +45,9 @@ protected:
         m_main = std::make_unique<TWINDOW>(nullptr, "Qorvane");
         ASSERT_TRUE(m_main->CREATE());
         std::string out;
-        g_server->command(std::string("cupsenable ") + k_queue, out);
-        g_server->command(std::string("cupsaccept ") + k_queue, out);
-        g_server->command(std::string("cancel -a ") + k_queue, out);
+        g_server->command(std::string("cupsenable ") + QUEUE, out);
+        g_server->command(std::string("cupsaccept ") + QUEUE, out);
+        g_server->command(std::string("cancel -a ") + QUEUE, out);
         for (const std::string& name : files_in(g_server->output_folder())) {
             std::filesystem::remove(g_server->output_folder() / name);
         }
@@ -74,8 +74,8 @@ protected:
     static std::string completed_jobs() {
         std::string out;
         for (int attempt = 0; attempt < 100; ++attempt) {
-            g_server->command(std::string("lpstat -W completed -o ") + k_queue, out);
-            if (out.find(k_queue) != std::string::npos) {
+            g_server->command(std::string("lpstat -W completed -o ") + QUEUE, out);
+            if (out.find(QUEUE) != std::string::npos) {
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -93,12 +93,12 @@ protected:
 
 TEST_F(CupsPrintingTest, TheServersQueuesFillThePrinterPartOfTheProfile) {
     FillPrinterProfileFromSystem();
-    EXPECT_EQ(Profile::instance().keys("devices"), (std::vector<std::string>{k_queue, "PDF File"}));
-    EXPECT_EQ(Profile::instance().value("devices", k_queue).value_or(""), "CUPS,CUPS:");
+    EXPECT_EQ(Profile::instance().keys("devices"), (std::vector<std::string>{QUEUE, "PDF File"}));
+    EXPECT_EQ(Profile::instance().value("devices", QUEUE).value_or(""), "CUPS,CUPS:");
     EXPECT_EQ(Profile::instance().value("windows", "device").value_or(""),
-              std::string(k_queue) + ",CUPS,CUPS:");
+              std::string(QUEUE) + ",CUPS,CUPS:");
     TPRINTERINFO pi(m_main.get());
-    EXPECT_EQ(pi.PRINTERTYPE, k_queue);
+    EXPECT_EQ(pi.PRINTERTYPE, QUEUE);
     EXPECT_EQ(pi.DRIVER, "CUPS");
     EXPECT_NE(pi.DRIVERHANDLE, nullptr);
     EXPECT_NE(pi.DEVICEMODEVAR, nullptr);
@@ -110,9 +110,9 @@ TEST_F(CupsPrintingTest, TheServersQueuesFillThePrinterPartOfTheProfile) {
     // The settings record knows the queue, and no other.
     ASSERT_NE(pi.EXTDEVICEMODE, nullptr);
     DEVMODE mode;
-    EXPECT_EQ(pi.EXTDEVICEMODE(nullptr, pi.DRIVERHANDLE, &mode, k_queue, "CUPS:", nullptr, nullptr, DM_COPY),
+    EXPECT_EQ(pi.EXTDEVICEMODE(nullptr, pi.DRIVERHANDLE, &mode, QUEUE, "CUPS:", nullptr, nullptr, DM_COPY),
               IDOK);
-    EXPECT_STREQ(mode.dmDeviceName, k_queue);
+    EXPECT_STREQ(mode.dmDeviceName, QUEUE);
     EXPECT_EQ(
         pi.EXTDEVICEMODE(nullptr, pi.DRIVERHANDLE, &mode, "nosuchqueue", "CUPS:", nullptr, nullptr, DM_COPY),
         -1);
@@ -129,7 +129,7 @@ TEST_F(CupsPrintingTest, APageIsPrintedThroughTheQueue) {
     EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
     EXPECT_GT(width, 2000);
     std::string jobs = completed_jobs();
-    EXPECT_NE(jobs.find(k_queue), std::string::npos) << jobs << g_server->log();
+    EXPECT_NE(jobs.find(QUEUE), std::string::npos) << jobs << g_server->log();
     std::filesystem::path out = g_server->output_folder() / "job.pdf";
     ASSERT_TRUE(std::filesystem::exists(out)) << g_server->log();
     std::string bytes = read_file(out);
@@ -152,8 +152,8 @@ TEST_F(CupsPrintingTest, TheEscapeButtonCancelsTheJobOnTheServer) {
     EXPECT_EQ(messages(), (std::vector<std::string>{"Printing Halted"}));
     EXPECT_TRUE(ut::open_dialogs().empty());
     std::string out;
-    g_server->command(std::string("lpstat -W not-completed -o ") + k_queue, out);
-    EXPECT_EQ(out.find(k_queue), std::string::npos) << out;
+    g_server->command(std::string("lpstat -W not-completed -o ") + QUEUE, out);
+    EXPECT_EQ(out.find(QUEUE), std::string::npos) << out;
     EXPECT_FALSE(std::filesystem::exists(g_server->output_folder() / "job.pdf"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(CupsPrintingTest, AJobCancelledOnTheServerIsTerminatedByUser) {
         // Someone cancels the job from the system's queue while it is sent.
         ut::post_task([] {
             std::string out;
-            g_server->command(std::string("cancel -a ") + k_queue, out);
+            g_server->command(std::string("cancel -a ") + QUEUE, out);
         });
     }));
     EXPECT_EQ(messages(), (std::vector<std::string>{"Printing Terminated by User"})) << g_server->log();
@@ -176,16 +176,16 @@ TEST_F(CupsPrintingTest, AJobCancelledOnTheServerIsTerminatedByUser) {
 TEST_F(CupsPrintingTest, AQueueThatRefusesJobsFailsAtTheStart) {
     FillPrinterProfileFromSystem();
     std::string out;
-    ASSERT_EQ(g_server->command(std::string("cupsreject ") + k_queue, out), 0) << out;
+    ASSERT_EQ(g_server->command(std::string("cupsreject ") + QUEUE, out), 0) << out;
     TPRINTERINFO pi(m_main.get());
     m_script.answer_message_box(IDOK);
     EXPECT_FALSE(print(pi, page));
-    g_server->command(std::string("cupsaccept ") + k_queue, out);
+    g_server->command(std::string("cupsaccept ") + QUEUE, out);
     // The first line as ever, the spooler's answer on the second.
     ASSERT_EQ(messages().size(), 1u);
     const std::string text = messages()[0];
     EXPECT_EQ(text.substr(0, text.find('\n')), "Printer Initialization Failed");
-    EXPECT_NE(text.find("\nThe queue \"" + std::string(k_queue) + "\" does not take the job: "),
+    EXPECT_NE(text.find("\nThe queue \"" + std::string(QUEUE) + "\" does not take the job: "),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("not accepting jobs"), std::string::npos) << text;
@@ -243,7 +243,7 @@ TEST_F(CupsPrintingTest, ManyLongNamedQueuesAreListedWholeAndTheLongDefaultPrint
     expected.push_back(long_default);
     expected.emplace_back("B\xFCrodrucker"); // its Windows-1252 form
     expected.emplace_back("Drucker-?");
-    expected.emplace_back(k_queue);
+    expected.emplace_back(QUEUE);
     expected.emplace_back("PDF File");
     std::vector<std::string> keys = Profile::instance().keys("devices");
     std::sort(keys.begin(), keys.end());
@@ -291,7 +291,7 @@ TEST_F(CupsPrintingTest, ManyLongNamedQueuesAreListedWholeAndTheLongDefaultPrint
         EXPECT_TRUE(std::filesystem::exists(target)) << g_server->log();
     }
 
-    g_server->command(std::string("lpadmin -d ") + k_queue, out);
+    g_server->command(std::string("lpadmin -d ") + QUEUE, out);
     for (const std::string& name : added) {
         g_server->command("lpadmin -x '" + name + "'", out);
     }
@@ -311,9 +311,9 @@ int main(int argc, char** argv) {
     // Only this server: no client.conf, no system server.
     ::setenv("CUPS_SERVER", server.socket().c_str(), 1);
     std::string out;
-    std::string add = std::string("lpadmin -p ") + k_queue +
+    std::string add = std::string("lpadmin -p ") + QUEUE +
                       " -E -v qvfile:" + (server.output_folder() / "job.pdf").string() + " -m raw";
-    if (server.command(add, out) != 0 || server.command(std::string("lpadmin -d ") + k_queue, out) != 0) {
+    if (server.command(add, out) != 0 || server.command(std::string("lpadmin -d ") + QUEUE, out) != 0) {
         std::printf("could not add the test queue: %s\n%s\n", out.c_str(), server.log().c_str());
         return 1;
     }

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr const char* k_cupsd = "/usr/sbin/cupsd";
+constexpr const char* CUPSD = "/usr/sbin/cupsd";
 
 bool can_connect(const std::filesystem::path& socket_path) {
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -32,7 +32,7 @@ bool can_connect(const std::filesystem::path& socket_path) {
 } // namespace
 
 bool PrivateCupsd::installed() {
-    return ::access(k_cupsd, X_OK) == 0;
+    return ::access(CUPSD, X_OK) == 0;
 }
 
 PrivateCupsd::PrivateCupsd() {
@@ -147,7 +147,7 @@ bool PrivateCupsd::start() {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         std::string conf = (m_root / "cupsd.conf").string();
         std::string files = (m_root / "cups-files.conf").string();
-        ::execl(k_cupsd, k_cupsd, "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
+        ::execl(CUPSD, CUPSD, "-f", "-c", conf.c_str(), "-s", files.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
     m_pid = pid;

@@ -35,9 +35,9 @@ namespace ut = user_testing;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-constexpr const char* k_queue = "slowq";
-constexpr const char* k_title = "Printing in Progress";
-constexpr int k_delay_ms = 1500;
+constexpr const char* QUEUE = "slowq";
+constexpr const char* TITLE = "Printing in Progress";
+constexpr int DELAY_MS = 1500;
 PrivateCupsd* g_server = nullptr;
 SlowProxy* g_proxy = nullptr;
 
@@ -49,8 +49,7 @@ struct Geometry {
 // The abort dialog as the window system has it, found as a user's tools find it.
 bool find_dialog(Geometry& g) {
     std::string out;
-    if (!run_command(std::string("xdotool search --onlyvisible --name '^") + k_title + "$' 2>/dev/null",
-                     out)) {
+    if (!run_command(std::string("xdotool search --onlyvisible --name '^") + TITLE + "$' 2>/dev/null", out)) {
         return false;
     }
     std::string id = out.substr(0, out.find('\n'));
@@ -181,7 +180,7 @@ protected:
         }
         m_work = make_folder("qv-slow-shots");
         std::string out;
-        g_server->command(std::string("cancel -a ") + k_queue, out);
+        g_server->command(std::string("cancel -a ") + QUEUE, out);
         std::filesystem::remove(g_server->output_folder() / "slow.pdf");
         g_proxy->set_delay_ms(0);
         FillPrinterProfileFromSystem();
@@ -230,9 +229,9 @@ protected:
 
 TEST_F(SlowSpoolerTest, TheAbortDialogIsPaintedForTheWholeJobOnASlowQueue) {
     TPRINTERINFO pi(m_main.get());
-    ASSERT_EQ(pi.PRINTERTYPE, k_queue);
+    ASSERT_EQ(pi.PRINTERTYPE, QUEUE);
     std::string read_back;
-    g_proxy->set_delay_ms(k_delay_ms);
+    g_proxy->set_delay_ms(DELAY_MS);
     int answers_before = g_proxy->delayed_answers();
     Clock::time_point start = Clock::now();
     {
@@ -278,20 +277,20 @@ TEST_F(SlowSpoolerTest, TheAbortDialogIsPaintedForTheWholeJobOnASlowQueue) {
     }
     std::string jobs;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        g_server->command(std::string("lpstat -W completed -o ") + k_queue, jobs);
-        if (jobs.find(k_queue) != std::string::npos) {
+        g_server->command(std::string("lpstat -W completed -o ") + QUEUE, jobs);
+        if (jobs.find(QUEUE) != std::string::npos) {
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    EXPECT_NE(jobs.find(k_queue), std::string::npos) << g_server->log();
+    EXPECT_NE(jobs.find(QUEUE), std::string::npos) << g_server->log();
 }
 
 TEST_F(SlowSpoolerTest, TheEscapeKeyStopsAJobOnASlowQueue) {
     TPRINTERINFO pi(m_main.get());
-    ASSERT_EQ(pi.PRINTERTYPE, k_queue);
+    ASSERT_EQ(pi.PRINTERTYPE, QUEUE);
     m_script.answer_message_box(IDOK);
-    g_proxy->set_delay_ms(k_delay_ms);
+    g_proxy->set_delay_ms(DELAY_MS);
     Observer observer(m_work, true);
     ASSERT_TRUE(run_job(pi));
     observer.finish();
@@ -302,10 +301,10 @@ TEST_F(SlowSpoolerTest, TheEscapeKeyStopsAJobOnASlowQueue) {
     EXPECT_EQ(messages(), (std::vector<std::string>{"Printing Halted"}));
     EXPECT_TRUE(ut::open_dialogs().empty());
     std::string out;
-    g_server->command(std::string("lpstat -W all -o ") + k_queue, out);
+    g_server->command(std::string("lpstat -W all -o ") + QUEUE, out);
     std::string pending;
-    g_server->command(std::string("lpstat -W not-completed -o ") + k_queue, pending);
-    EXPECT_EQ(pending.find(k_queue), std::string::npos) << pending;
+    g_server->command(std::string("lpstat -W not-completed -o ") + QUEUE, pending);
+    EXPECT_EQ(pending.find(QUEUE), std::string::npos) << pending;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(std::filesystem::exists(g_server->output_folder() / "slow.pdf")) << out;
 }
@@ -330,9 +329,9 @@ int main(int argc, char** argv) {
     // The program reaches the server only through the slow proxy.
     ::setenv("CUPS_SERVER", proxy.socket().c_str(), 1);
     std::string out;
-    std::string add = std::string("lpadmin -p ") + k_queue +
+    std::string add = std::string("lpadmin -p ") + QUEUE +
                       " -E -v qvfile:" + (server.output_folder() / "slow.pdf").string() + " -m raw";
-    if (server.command(add, out) != 0 || server.command(std::string("lpadmin -d ") + k_queue, out) != 0) {
+    if (server.command(add, out) != 0 || server.command(std::string("lpadmin -d ") + QUEUE, out) != 0) {
         std::printf("could not add the test queue: %s\n%s\n", out.c_str(), server.log().c_str());
         return 1;
     }

@@ -17,7 +17,7 @@ struct ReaderRow {
     std::optional<int> integer;
 };
 
-const ReaderRow kRows[] = {
+const ReaderRow ROWS[] = {
     {"plain", "42", 42.0, 42},
     {"leading_blanks", "   42", 42.0, 42},
     {"leading_tab", "\t8", 8.0, 8},
@@ -66,7 +66,7 @@ TEST_P(NumberReaderTable, ReadsEntireNumbersOnly) {
     EXPECT_EQ(read_integer(row.text), row.integer.value_or(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, NumberReaderTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, NumberReaderTable, ::testing::ValuesIn(ROWS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST(NumberReader, MinusZeroReadsAsPlainZero) {

@@ -30,26 +30,26 @@ struct Known {
     UINT style;
 };
 
-constexpr UINT refusal = MB_OK | MB_ICONEXCLAMATION;
-constexpr UINT warning = MB_OK | MB_ICONSTOP;
+constexpr UINT REFUSAL = MB_OK | MB_ICONEXCLAMATION;
+constexpr UINT WARNING = MB_OK | MB_ICONSTOP;
 
-constexpr Known known_messages[] = {
-    {"Change in Income/Expense detected", "Warning", warning},
-    {"No Income Item specified", "Warning", warning},
-    {"No Expense Item specified", "Warning", warning},
-    {"Use 4 digits for year:  Ex. 1995", "Bad Starting Year", refusal},
+constexpr Known KNOWN_MESSAGES[] = {
+    {"Change in Income/Expense detected", "Warning", WARNING},
+    {"No Income Item specified", "Warning", WARNING},
+    {"No Expense Item specified", "Warning", WARNING},
+    {"Use 4 digits for year:  Ex. 1995", "Bad Starting Year", REFUSAL},
     {"To use A (Age) format, BirthYear must be entered first (See Data option)", "Bad Starting Year",
-     refusal},
-    {"Starting Year out of range", "Bad Starting Year", refusal},
-    {"Use digits (optional decimal point)", "Bad Starting $ Amount", refusal},
-    {"Starting Amount out of range", "Bad Starting $ Amount", refusal},
-    {"Use digits (optional + - .)", "Bad Annual % Change", refusal},
-    {"Annual % range is -999 to +999", "Bad Annual % Change", refusal},
-    {"Use digits", "Bad Number Years in Effect", refusal},
+     REFUSAL},
+    {"Starting Year out of range", "Bad Starting Year", REFUSAL},
+    {"Use digits (optional decimal point)", "Bad Starting $ Amount", REFUSAL},
+    {"Starting Amount out of range", "Bad Starting $ Amount", REFUSAL},
+    {"Use digits (optional + - .)", "Bad Annual % Change", REFUSAL},
+    {"Annual % range is -999 to +999", "Bad Annual % Change", REFUSAL},
+    {"Use digits", "Bad Number Years in Effect", REFUSAL},
 };
 
 const Known* find_known(const DataEntryMessage& message) {
-    for (const Known& known : known_messages) {
+    for (const Known& known : KNOWN_MESSAGES) {
         if (message.text == known.text && message.caption == known.caption) {
             return &known;
         }
@@ -90,7 +90,7 @@ void check_add(const AddInput& input, bool within_limits) {
         const Known* known = find_known(message);
         FUZZ_CHECK(known != nullptr, "a message that is not one of the data-entry dialog's");
         FUZZ_CHECK(message.style == known->style, "a message with other buttons or icon than its own");
-        refused = refused || known->style == refusal;
+        refused = refused || known->style == REFUSAL;
     }
     FUZZ_CHECK(outcome.ok == !refused, "an Add that passes with a refusal, or fails without one");
     if (!outcome.ok) {

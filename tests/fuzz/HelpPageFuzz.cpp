@@ -2,7 +2,7 @@
 // The input is parsed as a help file; every topic of a file that parses is
 // built into the page's rich text and laid out as the viewer lays it out.
 // The page shows the topic's title and every block's text, in order, no block
-// holds more than help_piece_length characters (and one), and the layout has
+// holds more than HELP_PIECE_LENGTH characters (and one), and the layout has
 // a height. scripts/fuzz.sh runs this target with a short time limit per
 // input, so an input that lays out slowly is a finding.
 #include "FuzzCheck.h"
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const HelpTopic& topic : parsed.value().topics()) {
         const HelpPageLayout page = lay_out_help_page(topic, false, 540);
-        FUZZ_CHECK(page.longest_block <= help_piece_length + 2, "a block of the page is longer than a piece");
+        FUZZ_CHECK(page.longest_block <= HELP_PIECE_LENGTH + 2, "a block of the page is longer than a piece");
         FUZZ_CHECK(page.height > 0, "the page has no height");
         // Each span on its own (links are pieces of their own): bytes that
         // are no UTF-8 at the end of one must not join the start of the next

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr std::size_t record_size = sizeof(QRVREC);
-constexpr int plan_fd = 7;
-const std::string plan_path = "fuzz.qrv";
+constexpr std::size_t RECORD_SIZE = sizeof(QRVREC);
+constexpr int PLAN_FD = 7;
+const std::string PLAN_PATH = "fuzz.qrv";
 
 // A file layer whose only file is the fuzz input. Reads come in uneven
 // pieces, so that the reader's handling of short reads is exercised too.
@@ -30,26 +30,26 @@ public:
     MemoryFileLayer(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
 
     int open_file(const char* path, int flags, mode_t) override {
-        if (plan_path != path || (flags & O_ACCMODE) != O_RDONLY) {
+        if (PLAN_PATH != path || (flags & O_ACCMODE) != O_RDONLY) {
             ++m_writes;
             errno = EROFS;
             return -1;
         }
         ++m_open;
         m_position = 0;
-        return plan_fd;
+        return PLAN_FD;
     }
     int stat_file(int fd, struct stat* info) override {
-        FUZZ_CHECK(fd == plan_fd && m_open > 0, "stat of a file that is not open");
+        FUZZ_CHECK(fd == PLAN_FD && m_open > 0, "stat of a file that is not open");
         *info = {};
         info->st_mode = S_IFREG | 0644;
         info->st_size = static_cast<off_t>(m_size);
         return 0;
     }
     ssize_t read_file(int fd, void* buffer, std::size_t size) override {
-        FUZZ_CHECK(fd == plan_fd && m_open > 0, "read of a file that is not open");
-        static constexpr std::size_t pieces[] = {33, 4096, 1, 35, 34};
-        const std::size_t piece = pieces[m_reads++ % std::size(pieces)];
+        FUZZ_CHECK(fd == PLAN_FD && m_open > 0, "read of a file that is not open");
+        static constexpr std::size_t PIECES[] = {33, 4096, 1, 35, 34};
+        const std::size_t piece = PIECES[m_reads++ % std::size(PIECES)];
         const std::size_t n = std::min({size, piece, m_size - m_position});
         if (n > 0) {
             std::memcpy(buffer, m_data + m_position, n);
@@ -60,7 +60,7 @@ public:
     ssize_t write_file(int, const void*, std::size_t) override { return refuse_write(); }
     int sync_file(int) override { return refuse_write(); }
     int close_file(int fd) override {
-        FUZZ_CHECK(fd == plan_fd && m_open > 0, "close of a file that is not open");
+        FUZZ_CHECK(fd == PLAN_FD && m_open > 0, "close of a file that is not open");
         --m_open;
         return 0;
     }
@@ -112,11 +112,11 @@ void fill_prior_plan(WorkingPlan& plan) {
     plan.YRSMIN = 2026;
     plan.YRSMAX = 2076;
     for (std::size_t k = 0; k < plan.DATALIST.size(); ++k) {
-        std::memset(&plan.DATALIST[k], static_cast<int>(0xA0 + k % 16), record_size);
-        std::memset(&plan.SORTLIST[k], 0x5C, record_size);
+        std::memset(&plan.DATALIST[k], static_cast<int>(0xA0 + k % 16), RECORD_SIZE);
+        std::memset(&plan.SORTLIST[k], 0x5C, RECORD_SIZE);
     }
-    std::memset(&plan.EXCHG, 0x6D, record_size);
-    std::memset(&plan.CURREC, 0x7E, record_size);
+    std::memset(&plan.EXCHG, 0x6D, RECORD_SIZE);
+    std::memset(&plan.CURREC, 0x7E, RECORD_SIZE);
     set_name_text(plan.PWNAME, "Before");
     plan.BIRTHYEAR = 1961;
     plan.SESSIONCOUNT = 42;
@@ -129,7 +129,7 @@ void fill_prior_plan(WorkingPlan& plan) {
 bool plans_equal(const WorkingPlan& a, const WorkingPlan& b) {
     return same_bytes(a.DATALIST.data(), b.DATALIST.data(), sizeof(a.DATALIST)) &&
            same_bytes(a.SORTLIST.data(), b.SORTLIST.data(), sizeof(a.SORTLIST)) &&
-           same_bytes(&a.EXCHG, &b.EXCHG, record_size) && same_bytes(&a.CURREC, &b.CURREC, record_size) &&
+           same_bytes(&a.EXCHG, &b.EXCHG, RECORD_SIZE) && same_bytes(&a.CURREC, &b.CURREC, RECORD_SIZE) &&
            same_bytes(a.PWNAME, b.PWNAME, sizeof(a.PWNAME)) && a.BIRTHYEAR == b.BIRTHYEAR &&
            a.SESSIONCOUNT == b.SESSIONCOUNT && a.CURRECORD == b.CURRECORD && a.READCOUNT == b.READCOUNT &&
            a.ISDIRTY == b.ISDIRTY && a.ISNEWFILE == b.ISNEWFILE && a.CURRENTYEAR == b.CURRENTYEAR &&
@@ -141,7 +141,7 @@ bool plans_equal(const WorkingPlan& a, const WorkingPlan& b) {
 bool is_reset_slot(const QRVREC& slot, const QRVREC& before, std::int16_t yrs) {
     QRVREC expected = before;
     write_template_item(expected, yrs);
-    return same_bytes(&slot, &expected, record_size);
+    return same_bytes(&slot, &expected, RECORD_SIZE);
 }
 
 } // namespace
@@ -153,19 +153,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = plan;
 
     MemoryFileLayer files(data, size);
-    const PlanFileResult result = READFILE(plan, plan_path, files);
+    const PlanFileResult result = READFILE(plan, PLAN_PATH, files);
 
     FUZZ_CHECK(files.open_count() == 0, "the plan file was left open");
     FUZZ_CHECK(files.writes() == 0, "the reader tried to write, create, rename or remove a file");
 
-    const std::size_t records = size / record_size;
+    const std::size_t records = size / RECORD_SIZE;
     std::vector<QRVREC> items;
     bool has_header = false;
     QRVREC header{};
-    if (size % record_size == 0) {
+    if (size % RECORD_SIZE == 0) {
         for (std::size_t k = 1; k <= records; ++k) {
             QRVREC record;
-            std::memcpy(&record, data + (k - 1) * record_size, record_size);
+            std::memcpy(&record, data + (k - 1) * RECORD_SIZE, RECORD_SIZE);
             if (is_header_sentinel(record.PERCHG)) {
                 header = record;
                 has_header = true;
@@ -174,12 +174,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    const bool readable = size > 0 && size % record_size == 0 && records <= MAXFILESIZE + 1 &&
+    const bool readable = size > 0 && size % RECORD_SIZE == 0 && records <= MAXFILESIZE + 1 &&
                           items.size() <= static_cast<std::size_t>(MAXFILESIZE);
     if (!result.ok()) {
         FUZZ_CHECK(!readable, "a well-formed plan file was refused");
         FUZZ_CHECK(result.status == PlanFileStatus::Refused, "a refusal that is not reported as one");
-        FUZZ_CHECK(result.caption == file_error_caption, "a refusal without its message's caption");
+        FUZZ_CHECK(result.caption == FILE_ERROR_CAPTION, "a refusal without its message's caption");
         FUZZ_CHECK(!result.message.empty(), "a refusal with no text");
         FUZZ_CHECK(plans_equal(plan, before), "a refused file changed the plan");
         return 0;
@@ -197,10 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!plan.ISDIRTY, "a plan just read is marked changed");
 
     // Nothing outside slots 1 to 100 changed.
-    FUZZ_CHECK(same_bytes(&plan.DATALIST[0], &before.DATALIST[0], record_size), "slot 0 was written");
+    FUZZ_CHECK(same_bytes(&plan.DATALIST[0], &before.DATALIST[0], RECORD_SIZE), "slot 0 was written");
     FUZZ_CHECK(same_bytes(plan.SORTLIST.data(), before.SORTLIST.data(), sizeof(plan.SORTLIST)),
                "a write past slot 100 reached SORTLIST");
-    FUZZ_CHECK(same_bytes(&plan.EXCHG, &before.EXCHG, record_size), "EXCHG was written");
+    FUZZ_CHECK(same_bytes(&plan.EXCHG, &before.EXCHG, RECORD_SIZE), "EXCHG was written");
     FUZZ_CHECK(plan.YRS == before.YRS && plan.YRSMIN == before.YRSMIN && plan.YRSMAX == before.YRSMAX &&
                    plan.CURRENTYEAR == before.CURRENTYEAR,
                "the reader changed the years");
@@ -210,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t k = 1; k <= static_cast<std::size_t>(MAXFILESIZE); ++k) {
         const QRVREC& slot = plan.DATALIST[k];
         if (k <= items.size()) {
-            FUZZ_CHECK(same_bytes(&slot, &items[k - 1], record_size), "an item is not in its slot");
+            FUZZ_CHECK(same_bytes(&slot, &items[k - 1], RECORD_SIZE), "an item is not in its slot");
         } else {
             FUZZ_CHECK(is_reset_slot(slot, before.DATALIST[k], before.YRS),
                        "a slot without an item does not hold the template item");

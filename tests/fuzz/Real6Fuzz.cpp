@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int fraction_bits = 39;
+constexpr int FRACTION_BITS = 39;
 // The smallest and the largest magnitude: 2^-128 and (2 - 2^-39) * 2^126.
-const double smallest = std::ldexp(1.0, -128);
-const double largest = std::ldexp(2.0 - std::ldexp(1.0, -fraction_bits), 126);
-const Real6 largest_real6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}};
+const double SMALLEST = std::ldexp(1.0, -128);
+const double LARGEST = std::ldexp(2.0 - std::ldexp(1.0, -FRACTION_BITS), 126);
+const Real6 LARGEST_REAL6{{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}};
 
 void check_bytes(const Real6& r) {
     const double value = r.to_double();
@@ -30,7 +30,7 @@ void check_bytes(const Real6& r) {
     }
     FUZZ_CHECK(value != 0.0, "a non-zero exponent byte decoded to 0");
     FUZZ_CHECK(std::signbit(value) == r.negative(), "the sign bit was lost in decoding");
-    FUZZ_CHECK(std::fabs(value) >= smallest && std::fabs(value) <= largest,
+    FUZZ_CHECK(std::fabs(value) >= SMALLEST && std::fabs(value) <= LARGEST,
                "decoded outside the format's range");
     FUZZ_CHECK(Real6::from_double(value) == r, "decode then encode did not give the same six bytes");
 }
@@ -44,8 +44,8 @@ void check_value(double x) {
         return;
     }
     const double magnitude = std::fabs(x);
-    if (magnitude > largest) {
-        Real6 expected = largest_real6;
+    if (magnitude > LARGEST) {
+        Real6 expected = LARGEST_REAL6;
         if (std::signbit(x)) {
             expected.bytes[5] |= 0x80;
         }
@@ -54,9 +54,9 @@ void check_value(double x) {
         FUZZ_CHECK(r == expected, "a value beyond the range did not saturate with its sign");
         return;
     }
-    if (magnitude < smallest) {
-        if (magnitude >= smallest / 2) {
-            FUZZ_CHECK(std::fabs(y) == smallest && std::signbit(y) == std::signbit(x),
+    if (magnitude < SMALLEST) {
+        if (magnitude >= SMALLEST / 2) {
+            FUZZ_CHECK(std::fabs(y) == SMALLEST && std::signbit(y) == std::signbit(x),
                        "a value from 2^-129 up did not round to 2^-128");
         } else {
             FUZZ_CHECK(r == Real6{}, "a value below 2^-129 did not become 0");
@@ -68,7 +68,7 @@ void check_value(double x) {
         return;
     }
     // In range: half a unit in the last place of x's binade.
-    const double half_ulp = std::ldexp(1.0, std::ilogb(x) - fraction_bits - 1);
+    const double half_ulp = std::ldexp(1.0, std::ilogb(x) - FRACTION_BITS - 1);
     const double error = std::fabs(y - x);
     FUZZ_CHECK(std::signbit(y) == std::signbit(x), "the sign was lost in encoding");
     FUZZ_CHECK(error <= half_ulp, "decode(encode(x)) is more than half a unit in the last place from x");

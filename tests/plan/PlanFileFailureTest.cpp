@@ -93,7 +93,7 @@ protected:
         expect_same_plan(*m_plan, *m_before);
         EXPECT_NE(result.message.find("\"" + file + "\""), std::string::npos) << result.message;
         EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
-        EXPECT_EQ(result.caption, file_error_caption);
+        EXPECT_EQ(result.caption, FILE_ERROR_CAPTION);
     }
 
     // A save that must fail: old file whole, ISDIRTY still set, no temporary left.
@@ -106,7 +106,7 @@ protected:
         EXPECT_TRUE(m_plan->ISDIRTY);
         EXPECT_NE(result.message.find("\"" + file + "\""), std::string::npos) << result.message;
         EXPECT_NE(result.message.find(reason), std::string::npos) << result.message;
-        EXPECT_EQ(result.caption, file_error_caption);
+        EXPECT_EQ(result.caption, FILE_ERROR_CAPTION);
         if (existed) {
             EXPECT_EQ(read_bytes(file), old);
         } else {

@@ -34,7 +34,7 @@ inline Bytes record_bytes(const QRVREC& r) {
     return Bytes(b, b + sizeof r);
 }
 
-inline QRVREC header_record(const char* name, int birth_year, Real6 sentinel = header_sentinel) {
+inline QRVREC header_record(const char* name, int birth_year, Real6 sentinel = HEADER_SENTINEL) {
     QRVREC r = make_item(name, birth_year, 0, 0.0, 0.0, false);
     r.PERCHG = sentinel;
     return r;

@@ -96,7 +96,7 @@ TEST(Real6, TypicalAmountsSurviveTheRoundTripToThePrecisionOfTheFormat) {
 }
 
 TEST(HeaderSentinel, RecognisedByValueWithinTheTolerance) {
-    EXPECT_TRUE(is_header_sentinel(header_sentinel));
+    EXPECT_TRUE(is_header_sentinel(HEADER_SENTINEL));
     // Truncated instead of rounded: one unit lower.
     EXPECT_TRUE(is_header_sentinel(bytes(0x8A, 0x7A, 0x14, 0xAE, 0xC7, 0xF9)));
     // At the edge of the tolerance, both ways, and just beyond it.
@@ -132,7 +132,7 @@ TEST(QRVRECLayout, FieldsSitAtTheirFileOffsets) {
 }
 
 TEST(NameText, ReadsUpToTheTerminatorOrSixteenCharacters) {
-    char field[name_field_size];
+    char field[NAME_FIELD_SIZE];
     std::memset(field, 'A', sizeof field); // no terminator anywhere
     EXPECT_EQ(name_text(field), std::string(16, 'A'));
     set_name_text(field, "Rent");

@@ -131,7 +131,7 @@ TEST_F(SaveKeepsTheFile, AReadOnlyFileIsNotReplaced) {
         ASSERT_EQ(::chmod(path("plan.qrv").c_str(), mode), 0);
         const PlanFileResult result = WRITEFILE(*m_plan, path("plan.qrv"));
         EXPECT_EQ(result.status, PlanFileStatus::Failed);
-        EXPECT_EQ(result.caption, file_error_caption);
+        EXPECT_EQ(result.caption, FILE_ERROR_CAPTION);
         EXPECT_NE(result.message.find("the file \"" + path("plan.qrv") + "\" is read-only"),
                   std::string::npos)
             << result.message;

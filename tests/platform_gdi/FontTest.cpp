@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr COLORREF k_grey = RGB(128, 128, 128);
-constexpr COLORREF k_white = RGB(255, 255, 255);
+constexpr COLORREF GREY = RGB(128, 128, 128);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
 
 LOGFONT make_font(const char* face, int height, int weight = FW_NORMAL, bool italic = false) {
     LOGFONT font;
@@ -34,13 +34,13 @@ std::string face_of(HDC dc) {
 // The height of the opaque cell TextOut paints: rows of column x that are
 // not the grey background.
 int painted_cell_height(const LOGFONT& logfont) {
-    ImageDC image(300, 120, k_grey);
+    ImageDC image(300, 120, GREY);
     HFONT font = CreateFontIndirect(&logfont);
     HGDIOBJ old = SelectObject(image.dc(), font);
     TextOut(image.dc(), 10, 10, "Mg", 2);
     SelectObject(image.dc(), old);
     DeleteObject(font);
-    return 120 - image.count_pixels(k_grey, RECT{10, 0, 11, 120});
+    return 120 - image.count_pixels(GREY, RECT{10, 0, 11, 120});
 }
 
 struct CellCase {
@@ -135,7 +135,7 @@ int ink(const LOGFONT& logfont, const char* text) {
     TextOut(image.dc(), 5, 5, text, static_cast<int>(std::strlen(text)));
     SelectObject(image.dc(), old);
     DeleteObject(font);
-    return image.count_other_pixels(k_white, RECT{0, 0, 400, 60});
+    return image.count_other_pixels(WHITE, RECT{0, 0, 400, 60});
 }
 
 TEST(FontWeight, DemiBoldIsHeavierThanNormal) {

@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr COLORREF k_white = RGB(255, 255, 255);
-constexpr COLORREF k_black = RGB(0, 0, 0);
-constexpr COLORREF k_grey = RGB(128, 128, 128);
+constexpr COLORREF WHITE = RGB(255, 255, 255);
+constexpr COLORREF BLACK = RGB(0, 0, 0);
+constexpr COLORREF GREY = RGB(128, 128, 128);
 
 LOGFONT make_font(const char* face, int height, int weight = FW_NORMAL) {
     LOGFONT font;
@@ -22,7 +22,7 @@ LOGFONT make_font(const char* face, int height, int weight = FW_NORMAL) {
 }
 
 TEST(TextOutCell, TopLeftAtXYWithWhiteBehindOnGrey) {
-    ImageDC image(200, 80, k_grey);
+    ImageDC image(200, 80, GREY);
     HDC dc = image.dc();
     LOGFONT logfont = make_font("System", 20);
     HFONT font = CreateFontIndirect(&logfont);
@@ -37,24 +37,24 @@ TEST(TextOutCell, TopLeftAtXYWithWhiteBehindOnGrey) {
     EXPECT_NEAR(cell.cy, 20, 1);
     RECT inside{30, 20, 30 + cell.cx, 20 + cell.cy};
     // The whole cell is painted: no grey left inside it.
-    EXPECT_EQ(image.count_pixels(k_grey, inside), 0);
+    EXPECT_EQ(image.count_pixels(GREY, inside), 0);
     // Its top-left pixel is background (internal leading), and the glyphs are there.
-    EXPECT_EQ(image.pixel(30, 20), k_white);
-    EXPECT_GT(image.count_other_pixels(k_white, inside), 10);
+    EXPECT_EQ(image.pixel(30, 20), WHITE);
+    EXPECT_GT(image.count_other_pixels(WHITE, inside), 10);
     // Nothing outside it: the row above, the column left, the row below and the column right stay grey.
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{0, 0, 200, 20}), 0);
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{0, 0, 30, 80}), 0);
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{0, 20 + cell.cy, 200, 80}), 0);
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{30 + cell.cx + 2, 0, 200, 80}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{0, 0, 200, 20}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{0, 0, 30, 80}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{0, 20 + cell.cy, 200, 80}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{30 + cell.cx + 2, 0, 200, 80}), 0);
 }
 
 TEST(TextOutCell, TransparentModeLeavesTheBackground) {
-    ImageDC image(120, 40, k_grey);
+    ImageDC image(120, 40, GREY);
     HDC dc = image.dc();
     SetBkMode(dc, TRANSPARENT);
     ASSERT_TRUE(TextOut(dc, 5, 5, "Hig", 3));
-    EXPECT_EQ(image.count_pixels(k_white, RECT{0, 0, 120, 40}), 0);
-    EXPECT_GT(image.count_other_pixels(k_grey, RECT{0, 0, 120, 40}), 10);
+    EXPECT_EQ(image.count_pixels(WHITE, RECT{0, 0, 120, 40}), 0);
+    EXPECT_GT(image.count_other_pixels(GREY, RECT{0, 0, 120, 40}), 10);
 }
 
 TEST(TextOutCell, UsesTheTextColour) {
@@ -64,44 +64,44 @@ TEST(TextOutCell, UsesTheTextColour) {
     ASSERT_TRUE(TextOut(dc, 5, 5, "HHH", 3));
     // Pure text colour appears (stem pixels), black does not.
     EXPECT_GT(image.count_pixels(RGB(235, 0, 0), RECT{0, 0, 120, 40}), 5);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{0, 0, 120, 40}), 0);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{0, 0, 120, 40}), 0);
 }
 
 TEST(RectangleRule, OneUnitHighIsOneRowOfTenPixels) {
     ImageDC image(40, 40);
     HDC dc = image.dc();
     ASSERT_TRUE(Rectangle(dc, 10, 10, 20, 11));
-    EXPECT_EQ(image.count_other_pixels(k_white, RECT{0, 0, 40, 40}), 10);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{10, 10, 20, 11}), 10);
+    EXPECT_EQ(image.count_other_pixels(WHITE, RECT{0, 0, 40, 40}), 10);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{10, 10, 20, 11}), 10);
 }
 
 TEST(RectangleRule, OutlineWithPenFillWithBrush) {
     ImageDC image(40, 40);
     HDC dc = image.dc();
-    constexpr COLORREF fill = RGB(0, 200, 0);
-    HBRUSH brush = CreateSolidBrush(fill);
+    constexpr COLORREF FILL = RGB(0, 200, 0);
+    HBRUSH brush = CreateSolidBrush(FILL);
     HGDIOBJ old = SelectObject(dc, brush);
     ASSERT_TRUE(Rectangle(dc, 5, 5, 15, 12)); // covers x 5..14, y 5..11
     SelectObject(dc, old);
     DeleteObject(brush);
 
-    EXPECT_EQ(image.count_other_pixels(k_white, RECT{0, 0, 40, 40}), 10 * 7);
+    EXPECT_EQ(image.count_other_pixels(WHITE, RECT{0, 0, 40, 40}), 10 * 7);
     // Outline: rows 5 and 11, columns 5 and 14.
-    EXPECT_EQ(image.count_pixels(k_black, RECT{5, 5, 15, 6}), 10);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{5, 11, 15, 12}), 10);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{5, 5, 6, 12}), 7);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{14, 5, 15, 12}), 7);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{5, 5, 15, 6}), 10);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{5, 11, 15, 12}), 10);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{5, 5, 6, 12}), 7);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{14, 5, 15, 12}), 7);
     // Interior: 8 x 5 in the brush colour.
-    EXPECT_EQ(image.count_pixels(fill, RECT{6, 6, 14, 11}), 8 * 5);
+    EXPECT_EQ(image.count_pixels(FILL, RECT{6, 6, 14, 11}), 8 * 5);
 }
 
 TEST(RectangleRule, NullBrushDrawsOutlineOnlyAndCornersMayComeSwapped) {
-    ImageDC image(40, 40, k_grey);
+    ImageDC image(40, 40, GREY);
     HDC dc = image.dc();
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     ASSERT_TRUE(Rectangle(dc, 20, 20, 10, 10));
-    EXPECT_EQ(image.count_pixels(k_black, RECT{0, 0, 40, 40}), 36);
-    EXPECT_EQ(image.count_pixels(k_grey, RECT{11, 11, 19, 19}), 64);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{0, 0, 40, 40}), 36);
+    EXPECT_EQ(image.count_pixels(GREY, RECT{11, 11, 19, 19}), 64);
 }
 
 struct LineCase {
@@ -119,9 +119,9 @@ TEST_P(LineRule, EndPointIsNotPainted) {
     HDC dc = image.dc();
     MoveTo(dc, c.from.x, c.from.y);
     ASSERT_TRUE(LineTo(dc, c.to.x, c.to.y));
-    EXPECT_EQ(image.pixel(c.from.x, c.from.y), k_black);
-    EXPECT_EQ(image.pixel(c.to.x, c.to.y), k_white);
-    EXPECT_EQ(image.count_other_pixels(k_white, RECT{0, 0, 40, 40}), c.painted);
+    EXPECT_EQ(image.pixel(c.from.x, c.from.y), BLACK);
+    EXPECT_EQ(image.pixel(c.to.x, c.to.y), WHITE);
+    EXPECT_EQ(image.count_other_pixels(WHITE, RECT{0, 0, 40, 40}), c.painted);
     POINT now = GetCurrentPosition(dc);
     EXPECT_EQ(now.x, c.to.x);
     EXPECT_EQ(now.y, c.to.y);
@@ -141,7 +141,7 @@ TEST(LineRuleExtra, DiagonalPaintsTheDiagonalBeforeTheEnd) {
     MoveTo(dc, 0, 0);
     ASSERT_TRUE(LineTo(dc, 10, 10));
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(image.pixel(i, i), k_black) << i;
+        EXPECT_EQ(image.pixel(i, i), BLACK) << i;
     }
 }
 
@@ -150,7 +150,7 @@ TEST(LineRuleExtra, ZeroLengthLinePaintsNothing) {
     HDC dc = image.dc();
     MoveTo(dc, 5, 5);
     ASSERT_TRUE(LineTo(dc, 5, 5));
-    EXPECT_EQ(image.count_other_pixels(k_white, RECT{0, 0, 20, 20}), 0);
+    EXPECT_EQ(image.count_other_pixels(WHITE, RECT{0, 0, 20, 20}), 0);
 }
 
 TEST(LineRuleExtra, PenColourAndWidth) {
@@ -186,7 +186,7 @@ TEST(ViewportOrigin, ShiftsEveryOperation) {
 }
 
 TEST(BitBltRule, CopiesTheSelectedBitmap) {
-    ImageDC image(60, 60, k_grey);
+    ImageDC image(60, 60, GREY);
     HDC memory = CreateCompatibleDC(image.dc());
     ASSERT_NE(memory, nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(image.dc(), 12, 8);
@@ -204,11 +204,11 @@ TEST(BitBltRule, CopiesTheSelectedBitmap) {
     EXPECT_EQ(width, 12);
     EXPECT_EQ(height, 8);
     ASSERT_TRUE(BitBlt(image.dc(), 20, 30, width, height, memory, 0, 0, SRCCOPY));
-    EXPECT_EQ(image.count_pixels(k_white, RECT{20, 30, 32, 38}), 12 * 8 - 8 * 4);
-    EXPECT_EQ(image.count_pixels(k_black, RECT{22, 32, 30, 36}), 2 * 8 + 2 * 2);
+    EXPECT_EQ(image.count_pixels(WHITE, RECT{20, 30, 32, 38}), 12 * 8 - 8 * 4);
+    EXPECT_EQ(image.count_pixels(BLACK, RECT{22, 32, 30, 36}), 2 * 8 + 2 * 2);
     EXPECT_EQ(image.count_pixels(RGB(200, 0, 0), RECT{23, 33, 29, 35}), 6 * 2);
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{0, 0, 60, 30}), 0);
-    EXPECT_EQ(image.count_other_pixels(k_grey, RECT{32, 0, 60, 60}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{0, 0, 60, 30}), 0);
+    EXPECT_EQ(image.count_other_pixels(GREY, RECT{32, 0, 60, 60}), 0);
 
     // The bitmap cannot go while the memory context holds it.
     EXPECT_FALSE(DeleteObject(bitmap));

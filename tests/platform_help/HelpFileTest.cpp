@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kSample = R"(# A sample help file.
+constexpr const char* SAMPLE = R"(# A sample help file.
 @helpfile Sample Help
 @index 7
 
@@ -47,7 +47,7 @@ Payments made at the end of each period.
 )";
 
 HelpFile sample() {
-    Result<HelpFile> parsed = HelpFile::parse(kSample);
+    Result<HelpFile> parsed = HelpFile::parse(SAMPLE);
     EXPECT_TRUE(parsed.ok()) << parsed.message();
     return std::move(parsed).value();
 }
@@ -190,7 +190,7 @@ protected:
 };
 
 TEST_F(HelpFileLoad, ReadsAGoodFile) {
-    Result<HelpFile> loaded = HelpFile::load(write("good.hlp", kSample));
+    Result<HelpFile> loaded = HelpFile::load(write("good.hlp", SAMPLE));
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     EXPECT_EQ(loaded.value().find(151)->title, "Future Value of an Annuity");
 }

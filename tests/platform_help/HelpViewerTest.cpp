@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(@helpfile Test Help
+constexpr const char* HELP = R"(@helpfile Test Help
 @index 1
 @topic 1 Contents
 * [[150]]
@@ -39,7 +39,7 @@ protected:
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(m_dir);
         m_path = (m_dir / "qorvane.hlp").string();
-        write(kHelp);
+        write(HELP);
     }
     void TearDown() override {
         help_viewer_close();
@@ -76,7 +76,7 @@ TEST_F(HelpViewerTest, AContextRequestShowsThatTopic) {
 }
 
 // A help file with very long lines: each block of the page holds at most
-// help_piece_length characters, and the whole text is there, in order. Cases:
+// HELP_PIECE_LENGTH characters, and the whole text is there, in order. Cases:
 // a line without a blank, a line of words, a long link text, a long list
 // item, a long preformatted line, text of characters outside the BMP.
 TEST_F(HelpViewerTest, VeryLongLinesAreShownWholeInBoundedBlocks) {
@@ -112,7 +112,7 @@ TEST_F(HelpViewerTest, VeryLongLinesAreShownWholeInBoundedBlocks) {
         request(HELP_CONTEXT, 1);
         HelpViewerState state = help_viewer_state();
         ASSERT_EQ(state.topic, 1u) << state.message;
-        EXPECT_LE(state.longest_block, help_piece_length + 2);
+        EXPECT_LE(state.longest_block, HELP_PIECE_LENGTH + 2);
         const std::string text = squeezed(state.text);
         EXPECT_EQ(text.substr(0, 3), "One");
         EXPECT_TRUE(text.substr(3) == c.shown) << "the page lost or changed text: " << text.size() - 3
@@ -123,7 +123,7 @@ TEST_F(HelpViewerTest, VeryLongLinesAreShownWholeInBoundedBlocks) {
     request(HELP_CONTEXT, 1);
     HelpViewerState state = help_viewer_state();
     ASSERT_EQ(state.topic, 1u) << state.message;
-    EXPECT_LE(state.longest_block, help_piece_length + 2);
+    EXPECT_LE(state.longest_block, HELP_PIECE_LENGTH + 2);
     EXPECT_TRUE(squeezed(state.text) == unbroken + "text");
 }
 
@@ -160,7 +160,7 @@ TEST_F(HelpViewerTest, AMissingFileIsReportedAndCanBeRepairedLater) {
     request(HELP_INDEX);
     EXPECT_EQ(help_viewer_state().topic_title, "Help is not available");
 
-    write(kHelp);
+    write(HELP);
     request(HELP_CONTEXT, 151);
     EXPECT_EQ(help_viewer_state().topic_title, "Future Value of an Annuity") << "the file is read again";
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr const char* k_folder = QV_FIXTURE_MODULE_DIR;
+constexpr const char* FOLDER = QV_FIXTURE_MODULE_DIR;
 
 TEST(Modules, LoadByFileNameAndFindEntriesByName) {
-    auto loaded = Module::load(k_folder, "FIXTURE.DRV");
+    auto loaded = Module::load(FOLDER, "FIXTURE.DRV");
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     const Module& module = *loaded.value();
-    EXPECT_EQ(module.path(), std::string(k_folder) + "/FIXTURE.DRV");
+    EXPECT_EQ(module.path(), std::string(FOLDER) + "/FIXTURE.DRV");
     auto entry = module.entry("fixture_answer");
     ASSERT_TRUE(entry.ok());
     EXPECT_EQ(reinterpret_cast<int (*)()>(entry.value())(), 42);
@@ -26,7 +26,7 @@ TEST(Modules, LoadByFileNameAndFindEntriesByName) {
 }
 
 TEST(Modules, FindEntriesByOrdinalThroughTheExportTable) {
-    auto loaded = Module::load(k_folder, "FIXTURE.DRV");
+    auto loaded = Module::load(FOLDER, "FIXTURE.DRV");
     ASSERT_TRUE(loaded.ok()) << loaded.message();
     const Module& module = *loaded.value();
     auto by_ordinal = module.entry_by_ordinal("FIXTURE_EXPORT_TABLE", 7);
@@ -56,10 +56,10 @@ struct RefusedName {
 class RefusedModuleName : public ::testing::TestWithParam<RefusedName> {};
 
 TEST_P(RefusedModuleName, IsNeverLoaded) {
-    auto loaded = Module::load(k_folder, GetParam().file_name);
+    auto loaded = Module::load(FOLDER, GetParam().file_name);
     ASSERT_FALSE(loaded.ok());
     EXPECT_NE(loaded.message().find("not a plain file name"), std::string::npos) << loaded.message();
-    EXPECT_EQ(LoadLibraryFrom(k_folder, GetParam().file_name), nullptr);
+    EXPECT_EQ(LoadLibraryFrom(FOLDER, GetParam().file_name), nullptr);
     EXPECT_STRNE(GetLastModuleError(), "");
 }
 
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RefusedModuleName,
 
 TEST(Modules, NoSearchPathIsUsed) {
     // A system library that dlopen would find on its search path is not in our folder.
-    auto loaded = Module::load(k_folder, "libm.so.6");
+    auto loaded = Module::load(FOLDER, "libm.so.6");
     ASSERT_FALSE(loaded.ok());
     EXPECT_NE(loaded.message().find("not found"), std::string::npos) << loaded.message();
 }
@@ -97,17 +97,17 @@ TEST(Modules, AFileThatIsNoModuleIsAnError) {
 }
 
 TEST(Modules, PresenceIsAskedOfTheOneFolderOnly) {
-    EXPECT_TRUE(Module::is_present(k_folder, "FIXTURE.DRV"));
-    EXPECT_TRUE(Module::is_present(std::string(k_folder) + "/", "FIXTURE.DRV"));
-    EXPECT_FALSE(Module::is_present(k_folder, "MISSING.DRV"));
-    EXPECT_FALSE(Module::is_present(k_folder, "libm.so.6")); // no search path
-    EXPECT_FALSE(Module::is_present(k_folder, "../modules/FIXTURE.DRV"));
+    EXPECT_TRUE(Module::is_present(FOLDER, "FIXTURE.DRV"));
+    EXPECT_TRUE(Module::is_present(std::string(FOLDER) + "/", "FIXTURE.DRV"));
+    EXPECT_FALSE(Module::is_present(FOLDER, "MISSING.DRV"));
+    EXPECT_FALSE(Module::is_present(FOLDER, "libm.so.6")); // no search path
+    EXPECT_FALSE(Module::is_present(FOLDER, "../modules/FIXTURE.DRV"));
     EXPECT_FALSE(Module::is_present("modules", "FIXTURE.DRV"));
-    EXPECT_FALSE(Module::is_present(k_folder, "")); // the folder itself is no module
+    EXPECT_FALSE(Module::is_present(FOLDER, "")); // the folder itself is no module
 }
 
 TEST(ModuleCalls, TheFlatFormLoadsFindsAndFrees) {
-    HMODULE module = LoadLibraryFrom(k_folder, "FIXTURE.DRV");
+    HMODULE module = LoadLibraryFrom(FOLDER, "FIXTURE.DRV");
     ASSERT_NE(module, nullptr) << GetLastModuleError();
     EXPECT_STREQ(GetLastModuleError(), "");
     FARPROC answer = GetProcAddress(module, "fixture_answer");

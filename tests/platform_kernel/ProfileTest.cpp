@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr const char* k_printers = "[windows]\n"
-                                   "device=PDF File,PDF,FILE:\n"
-                                   "\n"
-                                   "; installed printers\n"
-                                   "[devices]\n"
-                                   "PDF File=PDF,FILE:\n"
-                                   "Office Laser = CUPS, office-laser\n"
-                                   "Lab=CUPS,lab\n";
+constexpr const char* PRINTERS = "[windows]\n"
+                                 "device=PDF File,PDF,FILE:\n"
+                                 "\n"
+                                 "; installed printers\n"
+                                 "[devices]\n"
+                                 "PDF File=PDF,FILE:\n"
+                                 "Office Laser = CUPS, office-laser\n"
+                                 "Lab=CUPS,lab\n";
 
 class ProfileStrings : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(Profile::instance().set_text(k_printers).ok()); }
+    void SetUp() override { ASSERT_TRUE(Profile::instance().set_text(PRINTERS).ok()); }
     void TearDown() override { Profile::instance().clear(); }
 };
 

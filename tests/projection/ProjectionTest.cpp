@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::int16_t this_year = 2026;
+constexpr std::int16_t THIS_YEAR = 2026;
 
 QRVREC item(const char* name, int start_year, int num_years, double amount, double perchg, int income) {
     QRVREC r{};
@@ -25,9 +25,9 @@ QRVREC item(const char* name, int start_year, int num_years, double amount, doub
     return r;
 }
 
-std::unique_ptr<WorkingPlan> plan_of(const std::vector<QRVREC>& items, int yrs = this_year) {
+std::unique_ptr<WorkingPlan> plan_of(const std::vector<QRVREC>& items, int yrs = THIS_YEAR) {
     auto plan = std::make_unique<WorkingPlan>();
-    start_working_plan(*plan, this_year);
+    start_working_plan(*plan, THIS_YEAR);
     plan->YRS = static_cast<std::int16_t>(yrs);
     SETARRAY(*plan, 1);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -59,7 +59,7 @@ TEST_P(ProjectedRow, MatchesTheHandComputedFigures) {
     }
     const YearRow& totals = row.rec.IN_EXCODE != 0 ? results->INSUM : results->EXSUM;
     const YearRow& other = row.rec.IN_EXCODE != 0 ? results->EXSUM : results->INSUM;
-    for (std::size_t j = 0; j < span_years; ++j) {
+    for (std::size_t j = 0; j < SPAN_YEARS; ++j) {
         EXPECT_NEAR(results->B[1][j], expected[j], 1e-9) << "year index " << j;
         EXPECT_NEAR(totals[j], expected[j], 1e-9) << "year index " << j;
         EXPECT_EQ(other[j], 0.0) << "year index " << j;
@@ -67,7 +67,7 @@ TEST_P(ProjectedRow, MatchesTheHandComputedFigures) {
 }
 
 // 500 * 1.05^n for n = 3..9, computed by hand.
-const std::vector<std::pair<int, double>> from_three_years_late = {
+const std::vector<std::pair<int, double>> FROM_THREE_YEARS_LATE = {
     {0, 578.8125},         {1, 607.753125},         {2, 638.14078125},         {3, 670.0478203125},
     {4, 703.550211328125}, {5, 738.72772189453125}, {6, 775.6641079892578125},
 };
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ItemRow{"before_current_year_left_out", 2026, item("Old job", 2025, 40, 500.0, 5.0, 1), {}},
         ItemRow{"span_three_years_after_current", 2029, item("Rent", 2026, 10, 500.0, 5.0, 0),
-                from_three_years_late},
+                FROM_THREE_YEARS_LATE},
         ItemRow{"started_and_ended_before_span", 2036, item("Loan", 2026, 5, 300.0, 2.0, 0), {}},
         ItemRow{"started_before_span_still_running",
                 2028,
@@ -135,7 +135,7 @@ TEST(CALCULATE, TotalsNetIncomeAndIndicators) {
     results->KBEGIN = 20;
     results->SUM123 = 55.0;
     ASSERT_TRUE(CALCULATE(*results, *plan));
-    for (std::size_t j = 0; j < span_years; ++j) {
+    for (std::size_t j = 0; j < SPAN_YEARS; ++j) {
         const double expense = (j < 10 ? 400.0 : 0.0) + (j >= 20 && j < 25 ? 200.0 : 0.0);
         EXPECT_EQ(results->INSUM[j], 1000.0) << j;
         EXPECT_EQ(results->EXSUM[j], expense) << j;
@@ -194,7 +194,7 @@ TEST(CALCULATE, PlanWhoseItemsContributeNothingStillCompletes) {
     auto results = std::make_unique<ProjectionResults>();
     results->RECAL = true;
     ASSERT_TRUE(CALCULATE(*results, *plan));
-    for (std::size_t j = 0; j < span_years; ++j) {
+    for (std::size_t j = 0; j < SPAN_YEARS; ++j) {
         EXPECT_EQ(results->INSUM[j], 0.0);
         EXPECT_EQ(results->EXSUM[j], 0.0);
         EXPECT_EQ(results->DIFF[j], 0.0);

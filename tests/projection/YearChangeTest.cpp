@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::int16_t now = 2030;
+constexpr std::int16_t NOW = 2030;
 
 struct Case {
     const char* name;
@@ -30,7 +30,7 @@ class BringForward : public testing::TestWithParam<Case> {};
 TEST_P(BringForward, MovesOnlyItemsStillInEffect) {
     const Case& c = GetParam();
     auto plan = std::make_unique<WorkingPlan>();
-    start_working_plan(*plan, now);
+    start_working_plan(*plan, NOW);
     QRVREC& item = plan->DATALIST[1];
     set_name_text(item.ITEMNAME, c.item_name);
     item.STARTYEAR = static_cast<std::int16_t>(c.start);
@@ -45,7 +45,7 @@ TEST_P(BringForward, MovesOnlyItemsStillInEffect) {
     EXPECT_EQ(bring_items_forward(*plan), c.moved ? 1 : 0);
     EXPECT_EQ(plan->ISDIRTY, c.moved);
     if (c.moved) {
-        EXPECT_EQ(item.STARTYEAR, now);
+        EXPECT_EQ(item.STARTYEAR, NOW);
         EXPECT_EQ(item.NUMYEARS, c.new_years);
         EXPECT_NEAR(item.STARTAMT.to_double(), c.new_amount, 1e-6);
         EXPECT_EQ(item.PERCHG.to_double(), c.percent);
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BringForwardPlan, OnlyTheItemsOfThePlanAreLookedAt) {
     auto plan = std::make_unique<WorkingPlan>();
-    start_working_plan(*plan, now);
+    start_working_plan(*plan, NOW);
     for (int slot : {1, 2, 3}) {
         QRVREC& item = plan->DATALIST[static_cast<std::size_t>(slot)];
         set_name_text(item.ITEMNAME, "Old");

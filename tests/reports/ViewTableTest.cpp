@@ -76,7 +76,7 @@ TEST_F(ViewTableTest, TheChartsAreTheirYearsAndSeries) {
     const TableRows thirty = shown_view_rows(View::Report1);
     ASSERT_EQ(thirty.size(), 31U);
     EXPECT_EQ(thirty[0], (std::vector<std::string>{"Year", "Age", "Incomes", "Expenses"}));
-    for (int j = 0; j < span_years; ++j) {
+    for (int j = 0; j < SPAN_YEARS; ++j) {
         const auto& row = thirty[static_cast<std::size_t>(j + 1)];
         EXPECT_EQ(row[0], std::to_string(working_plan().YRS + j));
         EXPECT_EQ(row[2], whole(r.INSUM[static_cast<std::size_t>(j)]));
@@ -114,7 +114,7 @@ TEST_F(ViewTableTest, TheProjectionReadsBackExactly) {
     }
     const auto* health = row_named(rows, "Health care");
     ASSERT_NE(health, nullptr);
-    for (int j = 0; j < span_years; ++j) {
+    for (int j = 0; j < SPAN_YEARS; ++j) {
         EXPECT_EQ(std::strtod(health->at(static_cast<std::size_t>(j + 1)).c_str(), nullptr),
                   r.B[7][static_cast<std::size_t>(j)]);
     }

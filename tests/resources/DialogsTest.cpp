@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int k_any = -1000; // a size the tables leave open (labels)
-constexpr int k_none = -1;   // no identifier: static texts and unnamed frames
+constexpr int ANY = -1000; // a size the tables leave open (labels)
+constexpr int NONE = -1;   // no identifier: static texts and unnamed frames
 
 // The styles a control's role asks for, as words; TABSTOP and GROUP are
 // left out (groups are checked on their own below).
@@ -93,7 +93,7 @@ void PrintTo(const Frame& frame, std::ostream* out) {
 
 const char* k_combo = "DROPDOWN OEMCONVERT SORT VSCROLL";
 
-const std::vector<Frame> k_dialogs = {
+const std::vector<Frame> DIALOGS = {
     {"Dialog_1",
      "Data Entry",
      5,
@@ -105,24 +105,24 @@ const std::vector<Frame> k_dialogs = {
      true,
      {
          {COMBO, 101, "", 13, 33, 80, 42, k_combo},
-         {TEXT, k_none, "Incomes", 33, 24, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Incomes", 33, 24, ANY, ANY, "LEFT"},
          {COMBO, 102, "", 13, 63, 80, 42, k_combo},
-         {TEXT, k_none, "Expenses", 30, 54, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Expenses", 30, 54, ANY, ANY, "LEFT"},
          {EDIT, 116, "", 23, 101, 10, 12, "READONLY"},
          {EDIT, 103, "", 43, 101, 70, 15, "OEMCONVERT"},
-         {TEXT, k_none, "Edit", 15, 91, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Edit", 15, 91, ANY, ANY, "LEFT"},
          {EDIT, 104, "", 166, 15, 35, 12, ""},
-         {TEXT, k_none, "Start Year:", 120, 18, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Start Year:", 120, 18, ANY, ANY, "LEFT"},
          {EDIT, 105, "", 166, 29, 35, 12, ""},
-         {TEXT, k_none, "Start $ Amt:", 120, 30, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Start $ Amt:", 120, 30, ANY, ANY, "LEFT"},
          {EDIT, 106, "", 166, 43, 35, 12, ""},
-         {TEXT, k_none, "Annual % Chg:", 114, 45, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Annual % Chg:", 114, 45, ANY, ANY, "LEFT"},
          {EDIT, 107, "", 166, 57, 35, 12, ""},
-         {TEXT, k_none, "Years in Effect:", 120, 54, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Years in Effect:", 120, 54, ANY, ANY, "LEFT"},
          {EDIT, 118, "", 188, 93, 20, 12, "READONLY"},
-         {TEXT, k_none, "Record #:", 144, 93, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Record #:", 144, 93, ANY, ANY, "LEFT"},
          {EDIT, 119, "", 188, 107, 20, 12, "READONLY"},
-         {TEXT, k_none, "Last Rec #:", 143, 108, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Last Rec #:", 143, 108, ANY, ANY, "LEFT"},
          {RADIO, 108, "&Income", 226, 25, 42, 10, ""},
          {RADIO, 109, "&Expense", 226, 39, 42, 10, ""},
          {PUSH, 1, "&Add", 228, 61, 39, 18, ""},
@@ -135,17 +135,17 @@ const std::vector<Frame> k_dialogs = {
          {PUSH, 114, "&Go To...", 126, 142, 48, 18, ""},
          {PUSH, 115, "Fi&nd...", 126, 164, 48, 18, ""},
          {BUTTON, 117, "&Delete Record", 213, 153, 54, 27, "FACE Button_Delete"},
-         {TEXT, k_none, "Item Name", 15, 9, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Characteristics", 114, 9, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Search", 15, 135, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Action", 228, 9, k_any, k_any, "LEFT"},
-         {FRAME, k_none, "", 8, 6, 96, 75, ""},
-         {FRAME, k_none, "", 109, 6, 105, 75, ""},
-         {FRAME, k_none, "", 9, 87, 115, 37, ""},
-         {FRAME, k_none, "", 139, 87, 75, 38, ""},
-         {FRAME, k_none, "", 221, 6, 54, 129, ""},
+         {TEXT, NONE, "Item Name", 15, 9, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Characteristics", 114, 9, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Search", 15, 135, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Action", 228, 9, ANY, ANY, "LEFT"},
+         {FRAME, NONE, "", 8, 6, 96, 75, ""},
+         {FRAME, NONE, "", 109, 6, 105, 75, ""},
+         {FRAME, NONE, "", 9, 87, 115, 37, ""},
+         {FRAME, NONE, "", 139, 87, 75, 38, ""},
+         {FRAME, NONE, "", 221, 6, 54, 129, ""},
          {FRAME, 120, "", 9, 132, 177, 54, ""},
-         {FRAME, k_none, "", 201, 141, 74, 45, ""},
+         {FRAME, NONE, "", 201, 141, 74, 45, ""},
      },
      {{108, 109}}},
     {"Dialog_2",
@@ -159,11 +159,11 @@ const std::vector<Frame> k_dialogs = {
      false,
      {
          {FRAME, 101, "", 19, 7, 105, 51, ""},
-         {TEXT, k_none, "Qorvane  ", 50, 15, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "tm", 80, 10, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "(Retirement Analysis)", 35, 25, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Version 1.0", 50, 35, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Plan ahead, retire well.", 27, 45, 85, 8, "CENTER"},
+         {TEXT, NONE, "Qorvane  ", 50, 15, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "tm", 80, 10, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "(Retirement Analysis)", 35, 25, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Version 1.0", 50, 35, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Plan ahead, retire well.", 27, 45, 85, 8, "CENTER"},
          {PUSH, 1, "O&k", 57, 69, 30, 16, ""},
      },
      {}},
@@ -178,34 +178,34 @@ const std::vector<Frame> k_dialogs = {
      true,
      {
          {EDIT, 101, "", 103, 15, 51, 12, ""},
-         {TEXT, k_none, " Start $ Amount:", 27, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, " Start $ Amount:", 27, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 102, "", 103, 27, 51, 12, ""},
-         {TEXT, k_none, "Annual Interest Rate:", 27, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Annual Interest Rate:", 27, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 103, "", 103, 39, 51, 12, ""},
-         {TEXT, k_none, "Number of Years:", 27, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Number of Years:", 27, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 104, "", 103, 55, 51, 12, ""},
-         {TEXT, k_none, "Total Amount:", 18, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Total Amount:", 18, ANY, ANY, ANY, "RIGHT"},
          {RADIO, 105, "&Interest", 14, 99, 39, 12, ""},
          {RADIO, 106, "&Annuity", 14, 114, 39, 12, ""},
          {EDIT, 107, "", 57, 114, 15, 15, ""},
-         {TEXT, k_none, "Yrs", 74, 117, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Yrs", 74, 117, ANY, ANY, "LEFT"},
          {EDIT, 108, "", 89, 104, 21, 15, ""},
-         {TEXT, k_none, "%  =", 111, 105, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "%  =", 111, 105, ANY, ANY, "LEFT"},
          {EDIT, 109, "", 135, 102, 39, 18, "READONLY"},
-         {TEXT, k_none, "Monthly $ Amount", 117, 120, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Monthly $ Amount", 117, 120, ANY, ANY, "LEFT"},
          {RADIO, 110, "&Yes", 15, 153, 33, 12, ""},
          {RADIO, 111, "&No", 15, 168, 27, 12, ""},
          {EDIT, 112, "", 117, 159, 30, 15, ""},
-         {TEXT, k_none, "   for  Record No:", 54, 162, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "   for  Record No:", 54, 162, ANY, ANY, "LEFT"},
          {PUSH, 1, "E&xit", 18, 201, 30, 15, ""},
          {PUSH, 113, "&Calculate", 66, 201, 51, 15, "DEFAULT"},
          {PUSH, 150, "&Help", 134, 201, 33, 15, ""},
          {FRAME, 114, "", 6, 5, 177, 75, ""},
-         {TEXT, k_none, "Input", 10, 7, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Input", 10, 7, ANY, ANY, "LEFT"},
          {FRAME, 115, "", 6, 85, 177, 48, ""},
-         {TEXT, k_none, "Payout", 12, 88, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Payout", 12, 88, ANY, ANY, "LEFT"},
          {FRAME, 116, "", 6, 138, 177, 48, ""},
-         {TEXT, k_none, "Use Monthly $ Amount", 12, 141, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Use Monthly $ Amount", 12, 141, ANY, ANY, "LEFT"},
          {HLINE, 117, "", -1, 192, 189, 3, ""},
      },
      {{105, 106}, {110, 111}}},
@@ -220,15 +220,15 @@ const std::vector<Frame> k_dialogs = {
      true,
      {
          {EDIT, 101, "", 99, 11, 63, 12, ""},
-         {TEXT, k_none, "Payment $ :", 24, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Payment $ :", 24, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 102, "", 99, 25, 63, 12, ""},
-         {TEXT, k_none, "Number of Years :", 24, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Number of Years :", 24, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 103, "", 99, 39, 63, 12, ""},
-         {TEXT, k_none, "# Payments/ Year :", 24, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "# Payments/ Year :", 24, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 104, "", 99, 53, 63, 12, ""},
-         {TEXT, k_none, "Annual Interest Rate :", 18, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Annual Interest Rate :", 18, ANY, ANY, ANY, "RIGHT"},
          {EDIT, 105, "", 99, 75, 63, 12, "READONLY"},
-         {TEXT, k_none, "Value of Annuity will be :", 15, k_any, k_any, k_any, "RIGHT"},
+         {TEXT, NONE, "Value of Annuity will be :", 15, ANY, ANY, ANY, "RIGHT"},
          {PUSH, 1, "E&xit", 18, 114, 33, 18, ""},
          {PUSH, 106, "&Calculate:", 63, 114, 54, 18, "DEFAULT"},
          {PUSH, 151, "&Help", 129, 114, 32, 18, ""},
@@ -247,23 +247,23 @@ const std::vector<Frame> k_dialogs = {
      true,
      {
          {EDIT, 101, "", 110, 17, 54, 12, ""},
-         {TEXT, k_none, "Amount of Loan $ :", 30, k_any, 78, k_any, "RIGHT"},
+         {TEXT, NONE, "Amount of Loan $ :", 30, ANY, 78, ANY, "RIGHT"},
          {EDIT, 102, "", 110, 31, 54, 12, ""},
-         {TEXT, k_none, "Number of Years :", 30, k_any, 78, k_any, "RIGHT"},
+         {TEXT, NONE, "Number of Years :", 30, ANY, 78, ANY, "RIGHT"},
          {EDIT, 103, "", 110, 45, 54, 12, ""},
-         {TEXT, k_none, "No. Payments / Year :", 30, k_any, 78, k_any, "RIGHT"},
+         {TEXT, NONE, "No. Payments / Year :", 30, ANY, 78, ANY, "RIGHT"},
          {EDIT, 104, "", 110, 59, 54, 12, ""},
-         {TEXT, k_none, "Annual Interest Rate :", 30, k_any, 78, k_any, "RIGHT"},
+         {TEXT, NONE, "Annual Interest Rate :", 30, ANY, 78, ANY, "RIGHT"},
          {EDIT, 105, "", 110, 95, 54, 12, "READONLY"},
-         {TEXT, k_none, "Your Payment is :", 15, k_any, 93, k_any, "RIGHT"},
+         {TEXT, NONE, "Your Payment is :", 15, ANY, 93, ANY, "RIGHT"},
          {EDIT, 106, "", 110, 109, 54, 12, "READONLY"},
-         {TEXT, k_none, "Total Interest Paid :", 15, k_any, 93, k_any, "RIGHT"},
+         {TEXT, NONE, "Total Interest Paid :", 15, ANY, 93, ANY, "RIGHT"},
          {EDIT, 107, "", 110, 123, 54, 12, "READONLY"},
-         {TEXT, k_none, "Total Payments Paid :", 15, k_any, 93, k_any, "RIGHT"},
+         {TEXT, NONE, "Total Payments Paid :", 15, ANY, 93, ANY, "RIGHT"},
          {EDIT, 108, "", 110, 137, 54, 12, "READONLY"},
-         {TEXT, k_none, "Avg. Monthly Interest :", 15, k_any, 93, k_any, "RIGHT"},
+         {TEXT, NONE, "Avg. Monthly Interest :", 15, ANY, 93, ANY, "RIGHT"},
          {EDIT, 109, "", 110, 151, 54, 12, "READONLY"},
-         {TEXT, k_none, "Interest % of Payment :", 15, k_any, 93, k_any, "RIGHT"},
+         {TEXT, NONE, "Interest % of Payment :", 15, ANY, 93, ANY, "RIGHT"},
          {PUSH, 1, "E&xit", 18, 186, 30, 15, ""},
          {PUSH, 110, "&Calculate", 66, 186, 48, 15, "DEFAULT"},
          {PUSH, 152, "&Help", 132, 186, 33, 15, ""},
@@ -272,8 +272,8 @@ const std::vector<Frame> k_dialogs = {
          {HLINE, 113, "", -1, 180, 189, 1, ""},
          // The frames draw no text of their own; their captions also stand
          // as static texts inside them.
-         {TEXT, k_none, "Input", k_any, k_any, k_any, k_any, "LEFT"},
-         {TEXT, k_none, "Results", k_any, k_any, k_any, k_any, "LEFT"},
+         {TEXT, NONE, "Input", ANY, ANY, ANY, ANY, "LEFT"},
+         {TEXT, NONE, "Results", ANY, ANY, ANY, ANY, "LEFT"},
      },
      {}},
     {"Dialog_6",
@@ -286,16 +286,16 @@ const std::vector<Frame> k_dialogs = {
      true,
      true,
      {
-         {TEXT, k_none, "Calculate the probability that an individual alive at age X is alive at age Y.", 9,
-          9, 180, 20, "LEFT"},
+         {TEXT, NONE, "Calculate the probability that an individual alive at age X is alive at age Y.", 9, 9,
+          180, 20, "LEFT"},
          {FRAME, 107, "", 5, 5, 189, 24, ""},
          {EDIT, 101, "", 108, 48, 27, 12, ""},
-         {TEXT, k_none, "Age X :", 52, k_any, 48, k_any, "RIGHT"},
+         {TEXT, NONE, "Age X :", 52, ANY, 48, ANY, "RIGHT"},
          {EDIT, 102, "", 108, 64, 27, 12, ""},
-         {TEXT, k_none, "Age Y :", 52, k_any, 48, k_any, "RIGHT"},
+         {TEXT, NONE, "Age Y :", 52, ANY, 48, ANY, "RIGHT"},
          {EDIT, 103, "", 108, 84, 27, 12, "READONLY"},
-         {TEXT, k_none, "Probability : ", 52, k_any, 48, k_any, "RIGHT"},
-         {TEXT, k_none, "%", 138, 84, k_any, k_any, "CENTER"},
+         {TEXT, NONE, "Probability : ", 52, ANY, 48, ANY, "RIGHT"},
+         {TEXT, NONE, "%", 138, 84, ANY, ANY, "CENTER"},
          {FRAME, 105, "", 42, 39, 120, 66, ""},
          {HLINE, 106, "", -2, 117, 198, 1, ""},
          {PUSH, 1, "E&xit", 21, 132, 27, 18, ""},
@@ -335,18 +335,18 @@ const std::vector<Frame> k_dialogs = {
 };
 
 bool same_or_open(int want, int got) {
-    return want == k_any || want == got;
+    return want == ANY || want == got;
 }
 
 // The control a row stands for: by identifier, or, for controls without one,
 // by kind, text and the position the row gives.
 const ControlTemplate* find(const DialogTemplate& dialog, const Row& row) {
     for (const ControlTemplate& c : dialog.controls) {
-        if (row.id != k_none) {
+        if (row.id != NONE) {
             if (c.id == row.id) {
                 return &c;
             }
-        } else if (c.id == k_none && c.kind == row.kind && c.text == row.text && same_or_open(row.x, c.x) &&
+        } else if (c.id == NONE && c.kind == row.kind && c.text == row.text && same_or_open(row.x, c.x) &&
                    same_or_open(row.y, c.y)) {
             return &c;
         }
@@ -428,7 +428,7 @@ TEST_P(DialogResource, GroupsItsRadioButtons) {
 TEST_P(DialogResource, IdentifiersAreUnique) {
     std::set<int> seen;
     for (const ControlTemplate& c : program_dialog(GetParam().name).controls) {
-        if (c.id != k_none) {
+        if (c.id != NONE) {
             EXPECT_TRUE(seen.insert(c.id).second) << "identifier " << c.id << " twice";
         }
     }
@@ -451,7 +451,7 @@ std::string frame_name(const ::testing::TestParamInfo<Frame>& info) {
     return info.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, DialogResource, ::testing::ValuesIn(k_dialogs), frame_name);
+INSTANTIATE_TEST_SUITE_P(Program, DialogResource, ::testing::ValuesIn(DIALOGS), frame_name);
 
 // Faces name bitmaps of the script.
 TEST(DialogFaces, NameBitmapsOfTheScript) {
@@ -475,7 +475,7 @@ TEST_P(DialogResource, BuildsWithEveryControlAddressable) {
     HWND window = CreateDialogWindow(dialog, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     for (const ControlTemplate& c : dialog.controls) {
-        if (c.id == k_none) {
+        if (c.id == NONE) {
             continue;
         }
         SCOPED_TRACE(std::to_string(c.id));

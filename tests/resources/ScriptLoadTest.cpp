@@ -43,7 +43,7 @@ TEST(ProgramScript, MatchesTheSourceFile) {
     ASSERT_NE(source_dir, nullptr);
     auto on_disk = read_resource_file(std::string(source_dir) + "/resources/qorvane.rc");
     ASSERT_TRUE(on_disk.ok()) << on_disk.message();
-    auto compiled = read_resource_file(ResourceStore::k_default_script);
+    auto compiled = read_resource_file(ResourceStore::DEFAULT_SCRIPT);
     ASSERT_TRUE(compiled.ok()) << compiled.message();
     EXPECT_EQ(compiled.value(), on_disk.value());
 }

@@ -16,13 +16,13 @@ namespace {
 
 using Boxes = std::vector<std::pair<std::string, std::string>>; // text, caption
 
-const std::pair<std::string, std::string> kRateBox{"Must be > 0 and < 100", "Annual Interest Rate Error"};
-const std::pair<std::string, std::string> kPayRateBox{"Must be > 0 and < 100", "Method Interest Rate Error"};
-const std::pair<std::string, std::string> kYearsBox{"Must be between 0 and 100", "Number of Years Error"};
-const std::pair<std::string, std::string> kPayYearsBox{"Must be between 1 and 99",
-                                                       "Method Number of Years Error"};
-const std::pair<std::string, std::string> kTotalBox{"Amount Exceeds Limit", "Total Amount Error"};
-const std::pair<std::string, std::string> kMonthlyBox{"Amount Exceeds Limit", "Monthly $ Amount Error"};
+const std::pair<std::string, std::string> RATE_BOX{"Must be > 0 and < 100", "Annual Interest Rate Error"};
+const std::pair<std::string, std::string> PAY_RATE_BOX{"Must be > 0 and < 100", "Method Interest Rate Error"};
+const std::pair<std::string, std::string> YEARS_BOX{"Must be between 0 and 100", "Number of Years Error"};
+const std::pair<std::string, std::string> PAY_YEARS_BOX{"Must be between 1 and 99",
+                                                        "Method Number of Years Error"};
+const std::pair<std::string, std::string> TOTAL_BOX{"Amount Exceeds Limit", "Total Amount Error"};
+const std::pair<std::string, std::string> MONTHLY_BOX{"Amount Exceeds Limit", "Monthly $ Amount Error"};
 
 struct CiRow {
     const char* name;
@@ -37,46 +37,46 @@ CompoundInterestInput with(const char* amount, const char* rate, const char* yea
     return {amount, rate, years, pay_years, pay_rate, interest};
 }
 
-const CiRow kRows[] = {
+const CiRow ROWS[] = {
     {"initial_interest", with("10000", "5.0", "10", "5", "5.0", true), {}, "   16289", "    68"},
     {"initial_annuity", with("10000", "5.0", "10", "5", "5.0", false), {}, "   16289", "   314"},
-    {"rate_zero", with("10000", "0", "10", "5", "5.0", true), {kRateBox}, "   11046", "    46"},
-    {"rate_hundred", with("10000", "100", "10", "5", "5.0", true), {kRateBox}, "   11046", "    46"},
+    {"rate_zero", with("10000", "0", "10", "5", "5.0", true), {RATE_BOX}, "   11046", "    46"},
+    {"rate_hundred", with("10000", "100", "10", "5", "5.0", true), {RATE_BOX}, "   11046", "    46"},
     {"years_zero_keeps_start", with("10000", "5.0", "0", "5", "5.0", true), {}, "   10000", "    42"},
-    {"years_101_uses_one", with("10000", "5.0", "101", "5", "5.0", true), {kYearsBox}, "   10500", "    44"},
+    {"years_101_uses_one", with("10000", "5.0", "101", "5", "5.0", true), {YEARS_BOX}, "   10500", "    44"},
     {"years_negative_uses_one",
      with("10000", "5.0", "-1", "5", "5.0", true),
-     {kYearsBox},
+     {YEARS_BOX},
      "   10500",
      "    44"},
     {"interest_ignores_payout_years", with("10000", "5.0", "10", "0", "5.0", true), {}, "   16289", "    68"},
     {"annuity_one_payout_year", with("10000", "5.0", "10", "1", "5.0", false), {}, "   16289", "  1425"},
     {"annuity_payout_years_zero",
      with("10000", "5.0", "10", "0", "5.0", false),
-     {kPayYearsBox},
+     {PAY_YEARS_BOX},
      "   16289",
      "  1425"},
     {"annuity_payout_years_100",
      with("10000", "5.0", "10", "100", "5.0", false),
-     {kPayYearsBox},
+     {PAY_YEARS_BOX},
      "   16289",
      "  1425"},
-    {"total_over_limit", with("999999", "99", "100", "5", "5.0", true), {kTotalBox}, "       0", "     0"},
-    {"monthly_over_limit", with("999999", "35", "10", "5", "99", true), {kMonthlyBox}, "20106536", "     0"},
+    {"total_over_limit", with("999999", "99", "100", "5", "5.0", true), {TOTAL_BOX}, "       0", "     0"},
+    {"monthly_over_limit", with("999999", "35", "10", "5", "99", true), {MONTHLY_BOX}, "20106536", "     0"},
     {"all_inputs_bad_in_order",
      with("10000", "abc", "-1", "100", "0", false),
-     {kRateBox, kPayRateBox, kYearsBox, kPayYearsBox},
+     {RATE_BOX, PAY_RATE_BOX, YEARS_BOX, PAY_YEARS_BOX},
      "   10100",
      "   850"},
     {"negative_start_amount", with("-1000", "5.0", "10", "5", "5.0", true), {}, "   -1629", "    -7"},
     {"negative_total_too_long",
      with("-99999", "50", "100", "5", "5.0", true),
-     {kTotalBox},
+     {TOTAL_BOX},
      "       0",
      "     0"},
     {"negative_monthly_too_long",
      with("-99999", "20", "10", "1", "99", false),
-     {kMonthlyBox},
+     {MONTHLY_BOX},
      " -619167",
      "     0"},
     {"trailing_blank_amount_reads_zero",
@@ -109,7 +109,7 @@ TEST_P(CompoundInterestTable, BoxesThenResults) {
     EXPECT_EQ(outcome.S109, row.monthly);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CompoundInterestTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, CompoundInterestTable, ::testing::ValuesIn(ROWS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST(CompoundInterest, TotalIsWrittenBeforeTheMonthlyBox) {

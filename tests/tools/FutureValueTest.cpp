@@ -19,28 +19,28 @@ struct FvRow {
     const char* value; // field 105
 };
 
-const char* const kRate = "Annual Interest Rate Error";
-const char* const kYears = "# of Years Error";
-const char* const kPays = "# of Payments / Year Error";
-const char* const kRange = "Calculation Range Error";
+const char* const RATE = "Annual Interest Rate Error";
+const char* const YEARS = "# of Years Error";
+const char* const PAYS = "# of Payments / Year Error";
+const char* const RANGE = "Calculation Range Error";
 
-const FvRow kRows[] = {
+const FvRow ROWS[] = {
     {"initial", {"100", "10", "12", "5.0"}, {}, "   15528"},
     {"one_payment_earns_nothing", {"100", "1", "1", "5.0"}, {}, "     100"},
     {"monthly_for_a_year_at_12", {"100", "1", "12", "12"}, {}, "    1268"},
     {"daily_for_99_years", {"10", "99", "365", "5"}, {}, "10229279"},
-    {"daily_for_99_years_too_large", {"100", "99", "365", "5"}, {kRange}, "       0"},
-    {"years_zero", {"100", "0", "12", "5.0"}, {kYears}, "    1228"},
-    {"years_100", {"100", "100", "12", "5.0"}, {kYears}, "    1228"},
-    {"pays_366", {"100", "10", "366", "5.0"}, {kPays}, "    1258"},
-    {"pays_zero", {"100", "10", "0", "5.0"}, {kPays}, "    1258"},
-    {"pays_with_decimal_point", {"100", "10", "12.5", "5.0"}, {kPays}, "    1258"},
-    {"rate_zero", {"100", "10", "12", "0"}, {kRate}, "   12615"},
-    {"rate_hundred", {"100", "10", "12", "100"}, {kRate}, "   12615"},
-    {"rate_years_pays_bad_in_order", {"100", "0", "0", "x"}, {kRate, kYears, kPays}, "     100"},
+    {"daily_for_99_years_too_large", {"100", "99", "365", "5"}, {RANGE}, "       0"},
+    {"years_zero", {"100", "0", "12", "5.0"}, {YEARS}, "    1228"},
+    {"years_100", {"100", "100", "12", "5.0"}, {YEARS}, "    1228"},
+    {"pays_366", {"100", "10", "366", "5.0"}, {PAYS}, "    1258"},
+    {"pays_zero", {"100", "10", "0", "5.0"}, {PAYS}, "    1258"},
+    {"pays_with_decimal_point", {"100", "10", "12.5", "5.0"}, {PAYS}, "    1258"},
+    {"rate_zero", {"100", "10", "12", "0"}, {RATE}, "   12615"},
+    {"rate_hundred", {"100", "10", "12", "100"}, {RATE}, "   12615"},
+    {"rate_years_pays_bad_in_order", {"100", "0", "0", "x"}, {RATE, YEARS, PAYS}, "     100"},
     {"negative_payment", {"-100", "10", "12", "5.0"}, {}, "  -15528"},
-    {"negative_value_too_long", {"-99999", "50", "12", "10"}, {kRange}, "       0"},
-    {"highest_growth_is_refused", {"99999", "99", "365", "99.99"}, {kRange}, "       0"},
+    {"negative_value_too_long", {"-99999", "50", "12", "10"}, {RANGE}, "       0"},
+    {"highest_growth_is_refused", {"99999", "99", "365", "99.99"}, {RANGE}, "       0"},
 };
 
 class FutureValueTable : public ::testing::TestWithParam<FvRow> {};
@@ -54,7 +54,7 @@ TEST_P(FutureValueTable, BoxesThenValue) {
     EXPECT_EQ(outcome.writes()[0], (FieldWrite{ID_FVVALUE, row.value, 10}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, FutureValueTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, FutureValueTable, ::testing::ValuesIn(ROWS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST(FutureValue, MessageTexts) {

@@ -12,10 +12,10 @@
 
 namespace {
 
-const char* const kRate = "Annual Interest Rate Error";
-const char* const kYears = "# of Years Error";
-const char* const kPays = "# of Payments / Year Error";
-const char* const kRange = "Calculation Range Error";
+const char* const RATE = "Annual Interest Rate Error";
+const char* const YEARS = "# of Years Error";
+const char* const PAYS = "# of Payments / Year Error";
+const char* const RANGE = "Calculation Range Error";
 
 struct LoanRow {
     const char* name;
@@ -25,7 +25,7 @@ struct LoanRow {
     std::vector<std::string> results;
 };
 
-const LoanRow kRows[] = {
+const LoanRow ROWS[] = {
     {"initial", {"10000", "5", "12", "8.0"}, {}, {"202.76", "2165.84", "12165.84", " 36.10", " 17.80"}},
     {"one_yearly_payment",
      {"5000", "1", "1", "10"},
@@ -37,35 +37,32 @@ const LoanRow kRows[] = {
      {"733.76", "164155.25", "264155.25", "455.99", " 62.14"}},
     {"rate_zero_uses_one_percent",
      {"10000", "5", "12", "0"},
-     {kRate},
+     {RATE},
      {"170.94", "256.25", "10256.25", "  4.27", "  2.50"}},
     {"rate_hundred_uses_one_percent",
      {"10000", "5", "12", "100"},
-     {kRate},
+     {RATE},
      {"170.94", "256.25", "10256.25", "  4.27", "  2.50"}},
     {"decimal_years_read_zero",
      {"10000", "5.5", "12", "8.0"},
-     {kYears},
+     {YEARS},
      {"869.88", "438.61", "10438.61", " 36.55", "  4.20"}},
     {"pays_400",
      {"10000", "5", "400", "8.0"},
-     {kPays},
+     {PAYS},
      {"2504.56", "2522.82", "12522.82", "504.56", " 20.15"}},
-    {"pays_zero",
-     {"10000", "5", "0", "8.0"},
-     {kPays},
-     {"2504.56", "2522.82", "12522.82", "504.56", " 20.15"}},
+    {"pays_zero", {"10000", "5", "0", "8.0"}, {PAYS}, {"2504.56", "2522.82", "12522.82", "504.56", " 20.15"}},
     {"rate_years_pays_bad_in_order",
      {"10000", "5.5", "0", "0"},
-     {kRate, kYears, kPays},
+     {RATE, YEARS, PAYS},
      {"10100.00", "100.00", "10100.00", "100.00", "  0.99"}},
     {"payment_too_large_runs_with_one",
      {"999999", "1", "1", "8.0"},
-     {kRange},
+     {RANGE},
      {"  1.00", "79999.92", "1079998.92", "79999.92", "  7.41"}},
     {"negative_amount_runs_with_one",
      {"-10000", "5", "12", "8.0"},
-     {kRange},
+     {RANGE},
      {"  1.00", "-4911.93", "-14911.93", "-81.87", "  0.55"}},
     {"nothing_borrowed", {"0", "5", "12", "8.0"}, {}, {"  0.00", "  0.00", "  0.00", "  0.00", "   n/a"}},
     {"amount_not_a_number",
@@ -88,7 +85,7 @@ const LoanRow kRows[] = {
      {" 27.40", "940000.00", "990000.00", " 26.01", " 94.95"}},
     {"totals_over_limits",
      {"999999", "99", "12", "99"},
-     {kRange},
+     {RANGE},
      {"82499.92", "  0.00", "  0.00", "  0.00", "  0.00"}},
     // Growth near 10^41: the rounding of the schedule's steps, grown by the
     // interest still to come, would swamp the last payment (run naively it
@@ -99,7 +96,7 @@ const LoanRow kRows[] = {
      {"8249.92", "9700902.99", "9800901.99", "8165.74", " 98.98"}},
     {"highest_growth",
      {"999999", "99", "365", "99.99"},
-     {kRange},
+     {RANGE},
      {"2739.45", "  0.00", "  0.00", "  0.00", "  0.00"}},
 };
 
@@ -119,7 +116,7 @@ TEST_P(LoanTable, BoxesThenResults) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LoanTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, LoanTable, ::testing::ValuesIn(ROWS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST(Loan, MessageTexts) {

@@ -19,7 +19,7 @@ struct MoRow {
     const char* probability; // field 103
 };
 
-const MoRow kRows[] = {
+const MoRow ROWS[] = {
     {"initial", {"55", "80"}, {}, " 31.52"},
     {"birth_to_99", {"0", "99"}, {}, "  0.06"},
     {"birth_to_1", {"0", "1"}, {}, " 99.29"},
@@ -44,7 +44,7 @@ TEST_P(MortalityTable, BoxThenProbability) {
     EXPECT_EQ(outcome.writes()[0], (FieldWrite{ID_PROBABILITY, row.probability, 6}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, MortalityTable, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, MortalityTable, ::testing::ValuesIn(ROWS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST(Mortality, MessageTexts) {

@@ -28,7 +28,7 @@ void PrintTo(const HelpRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-const HelpRow kHelp[] = {
+const HelpRow HELP[] = {
     {"CompoundInterest", open_compound_interest, 150, 150},
     {"FutureValue", open_future_value, 151, 151},
     {"Loan", open_loan, 152, 152},
@@ -63,7 +63,7 @@ TEST_P(ToolHelp, BeepsThenAsksForItsTopicInTheHelpFile) {
     EXPECT_TRUE(IsWindow(dialog->HWindow)); // Help leaves the dialog open
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolHelp, ::testing::ValuesIn(kHelp),
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolHelp, ::testing::ValuesIn(HELP),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST_F(ToolDialogTest, WithoutANamedHelpFileHelpAsksForTheOneBesideTheProgram) {
@@ -90,7 +90,7 @@ void PrintTo(const CloseRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-const CloseRow kClose[] = {
+const CloseRow CLOSE[] = {
     {"CompoundInterestExit", open_compound_interest, true},
     {"CompoundInterestClose", open_compound_interest, false},
     {"FutureValueExit", open_future_value, true},
@@ -122,7 +122,7 @@ TEST_P(ToolClose, EndsTheDialogAndFreesItWithoutAsking) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolClose, ::testing::ValuesIn(kClose),
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolClose, ::testing::ValuesIn(CLOSE),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 namespace {
@@ -140,7 +140,7 @@ void PrintTo(const EnterRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-const EnterRow kEnter[] = {
+const EnterRow ENTER[] = {
     {"CompoundInterest", open_compound_interest, ID_CIYEARS, "2", ID_CITOTAL, "   11025"},
     {"FutureValue", open_future_value, ID_FVPAYMENT, "200", ID_FVVALUE, "   31056"},
     {"Loan", open_loan, ID_LOAMT, "5000", ID_LOMOPAY, "101.38"},
@@ -172,7 +172,7 @@ TEST_P(ToolEnter, EnterInAnInputFieldCalculatesAndEscapeCloses) {
     EXPECT_TRUE(prompter.shown().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolEnter, ::testing::ValuesIn(kEnter),
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, ToolEnter, ::testing::ValuesIn(ENTER),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST_F(ToolDialogTest, SeveralToolDialogsWorkSideBySideUnderTheMainWindow) {

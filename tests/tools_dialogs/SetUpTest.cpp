@@ -27,7 +27,7 @@ void PrintTo(const FieldRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-const FieldRow kFields[] = {
+const FieldRow FIELDS[] = {
     {"CompoundStartAmount", open_compound_interest, ID_CIAMOUNT, "10000", 6},
     {"CompoundAnnualRate", open_compound_interest, ID_CIRATE, "5.0", 5},
     {"CompoundYears", open_compound_interest, ID_CIYEARS, "10", 3},
@@ -63,7 +63,7 @@ TEST_P(FieldSetUp, ShowsItsInitialTextAndTakesNoMoreTypingThanItsLimit) {
               std::string("123456789").substr(0, static_cast<std::size_t>(row.limit)));
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolDialogs, FieldSetUp, ::testing::ValuesIn(kFields),
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, FieldSetUp, ::testing::ValuesIn(FIELDS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 namespace {
@@ -80,7 +80,7 @@ void PrintTo(const DialogRow& row, std::ostream* os) {
     *os << row.name;
 }
 
-const DialogRow kDialogs[] = {
+const DialogRow DIALOGS[] = {
     {"CompoundInterest", open_compound_interest, "Dialog_3", "Compound Interest", {ID_CITOTAL, ID_CIMONTHLY}},
     {"FutureValue", open_future_value, "Dialog_4", "Future Value of an Annuity", {ID_FVVALUE}},
     {"Loan", open_loan, "Dialog_5", "Loan", {ID_LOMOPAY, ID_LOTOTINT, ID_LOTOTPAY, ID_LOAVGINT, ID_LOINTPER}},
@@ -111,7 +111,7 @@ TEST_P(DialogSetUp, OpensModelessOnItsResourceWithItsCaptionAndEmptyResults) {
     EXPECT_EQ(prompter.beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(ToolDialogs, DialogSetUp, ::testing::ValuesIn(kDialogs),
+INSTANTIATE_TEST_SUITE_P(ToolDialogs, DialogSetUp, ::testing::ValuesIn(DIALOGS),
                          [](const auto& row_info) { return std::string(row_info.param.name); });
 
 TEST_F(ToolDialogTest, CompoundInterestChecksInterestAndNoAndShowsTheCursorsRecord) {

@@ -12,7 +12,7 @@ namespace {
 
 // Dynamic initialisation of the program's own code: the imports must be
 // bound already.
-const bool g_bound_before_own_code = COMMUN1::GETCURRENTYEAR != nullptr && COMMUN1::HISTOGRAM != nullptr;
+const bool BOUND_BEFORE_OWN_CODE = COMMUN1::GETCURRENTYEAR != nullptr && COMMUN1::HISTOGRAM != nullptr;
 
 } // namespace
 
@@ -22,7 +22,7 @@ int main() {
     clock.wMonth = 5;
     clock.wDay = 1;
     SetTestClock(&clock);
-    std::printf("bound-before-own-code %d\n", g_bound_before_own_code ? 1 : 0);
+    std::printf("bound-before-own-code %d\n", BOUND_BEFORE_OWN_CODE ? 1 : 0);
     std::printf("year %d\n", static_cast<int>(COMMUN1::GETCURRENTYEAR()));
     std::fflush(stdout);
     return 0;
