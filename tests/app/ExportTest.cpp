@@ -8,6 +8,7 @@
 #include "plan/WorkingPlan.h"
 #include "projection/Projection.h"
 #include "projection/ProjectionResults.h"
+#include "tests/support/SamplePlans.h"
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,22 @@ protected:
         ASSERT_NE(bin, nullptr);
         ASSERT_NE(source, nullptr);
         program = fs::path(bin) / "qorvane";
-        plan = fs::path(source) / "examples" / "working_couple.qrv";
         char pattern[] = "/tmp/qv-export-test-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder = pattern;
+        // The sample as if made this year, in a folder of its own: the
+        // program here and the one run read the same clock.
+        char plans_pattern[] = "/tmp/qv-export-plan-XXXXXX";
+        ASSERT_NE(::mkdtemp(plans_pattern), nullptr);
+        plans = plans_pattern;
+        plan = plans / "working_couple.qrv";
+        ASSERT_TRUE(test_support::copy_plan_as_made_in(fs::path(source) / "examples" / "working_couple.qrv",
+                                                       plan, COMMUN1::GETCURRENTYEAR()));
     }
-    void TearDown() override { fs::remove_all(folder); }
+    void TearDown() override {
+        fs::remove_all(folder);
+        fs::remove_all(plans);
+    }
 
     // The program with these arguments, no display, standard error kept.
     Outcome run(const std::vector<std::string>& args) const {
@@ -94,6 +105,7 @@ protected:
 
     fs::path program;
     fs::path plan;
+    fs::path plans;
     fs::path folder;
 };
 

@@ -6,6 +6,7 @@
 
 #include "dataentry/DataEntryIds.h"
 #include "plan/DeleteMarker.h"
+#include "tests/support/SamplePlans.h"
 
 #include <filesystem>
 
@@ -42,11 +43,12 @@ protected:
 };
 
 TEST_F(SortCursor, AfterASortTheNextAddGoesToTheFirstFreeSlot) {
-    // The sample plan of ten items, opened from a copy.
+    // The sample plan of ten items, opened from a copy made in the test
+    // clock's year.
     const std::string copy = path("working_couple.qrv");
-    std::filesystem::copy_file(std::filesystem::path(QV_EXAMPLES_DIR) / "working_couple.qrv", copy);
+    ASSERT_TRUE(test_support::copy_plan_as_made_in(
+        std::filesystem::path(QV_EXAMPLES_DIR) / "working_couple.qrv", copy, TEST_YEAR));
     prompter.answer_file(copy);
-    prompter.answer_message_box(IDNO); // made in an earlier year: its items are left where they are
     ASSERT_TRUE(choose(CM_OPEN));
     ASSERT_EQ(working_plan().SESSIONCOUNT, 10);
 

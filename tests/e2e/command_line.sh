@@ -11,6 +11,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
 e2e_begin pdftotext python3
+# The sample plans as if made this year.
+e2e_samples "$examples"
+examples="$E2E_SAMPLES"
 cp "$examples/retiree.qrv" "$e2e_work/retiree.qrv"
 plan="$e2e_work/retiree.qrv"
 cd "$e2e_work" || e2e_fail "no work folder"

@@ -11,6 +11,9 @@ shots="${3:-}"
 # The README's pictures: a full-HD screen, the main window maximised on it.
 export E2E_SCREEN=1920x1080
 e2e_begin import xwininfo
+# The sample plans as if made this year.
+e2e_samples "$examples"
+examples="$E2E_SAMPLES"
 [ -n "$shots" ] && mkdir -p "$shots"
 cp "$examples/working_couple.qrv" "$e2e_work/working_couple.qrv"
 

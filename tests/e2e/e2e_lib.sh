@@ -422,6 +422,66 @@ e2e_de_close() {
 }
 
 # --- Plan files -------------------------------------------------------------
+# A plan file is a row of 34-byte records: the items, then the header record
+# with the earner's name and birth year. An item's start year, and the
+# header's birth year, are the little-endian word at offset 17.
+
+# e2e_plan_year FILE RECORD - the year word of a record (1 the first).
+e2e_plan_year() { od -An -t d2 -j $((($2 - 1) * 34 + 17)) -N 2 "$1" | tr -d ' '; }
+
+# e2e_shift_years FILE DELTA - moves a plan DELTA years in time: the start
+# year of every item and the birth year in the header, where one is set
+# (0 is none). Ages and the years between the items stay as they were.
+e2e_shift_years() {
+  local file="$1" delta="$2" n i offset year
+  n=$(($(stat -c %s "$file") / 34))
+  for ((i = 0; i < n; i++)); do
+    offset=$((i * 34 + 17))
+    year=$(od -An -t d2 -j "$offset" -N 2 "$file" | tr -d ' ')
+    [ "$year" = 0 ] && continue
+    year=$((year + delta))
+    printf '%b' "$(printf '\\x%02x\\x%02x' $((year & 255)) $((year >> 8)))" |
+      dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
+  done
+}
+
+# e2e_first_year FILE - the earliest start year of the plan's items.
+e2e_first_year() {
+  local n i year first=""
+  n=$(($(stat -c %s "$1") / 34))
+  for ((i = 1; i < n; i++)); do
+    year=$(e2e_plan_year "$1" "$i")
+    [ "$year" = 0 ] && continue
+    if [ -z "$first" ] || [ "$year" -lt "$first" ]; then
+      first=$year
+    fi
+  done
+  echo "$first"
+}
+
+# e2e_samples FOLDER - copies the sample plans of FOLDER into the work folder
+# as if they had been made this year, and names the copies' folder in
+# E2E_SAMPLES. The samples' start years begin at the year they were made
+# (examples/make_examples.sh), so each copy moves by the years from its
+# earliest start year to this one: a scenario meets the same plans, with
+# the same items current and the same figures, in whatever year it runs,
+# and no question about a plan from an earlier year.
+e2e_samples() {
+  local sample copy first year
+  year=$(date +%Y)
+  E2E_SAMPLES="$e2e_work/samples"
+  mkdir -p "$E2E_SAMPLES"
+  for sample in "$1"/*.qrv; do
+    [ -f "$sample" ] || e2e_fail "no sample plans in $1"
+    copy="$E2E_SAMPLES/$(basename "$sample")"
+    cp "$sample" "$copy"
+    first=$(e2e_first_year "$copy")
+    [ -n "$first" ] || e2e_fail "$sample holds no item"
+    e2e_shift_years "$copy" $((year - first))
+    [ "$(e2e_first_year "$copy")" = "$year" ] || e2e_fail "$(basename "$sample") was not moved to $year"
+  done
+}
+
 # e2e_plan_names FILE - the item names of a plan file, one a line, in file
 # order (the header record last), deleted items shown as they are stored.
 e2e_plan_names() {

@@ -8,6 +8,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
 e2e_begin python3
+# The sample plans as if made this year.
+e2e_samples "$examples"
+examples="$E2E_SAMPLES"
 plan="$e2e_work/couple.qrv"
 original="$examples/working_couple.qrv"
 cp "$original" "$plan"

@@ -34,7 +34,9 @@ e2e_log "installed into $prefix"
 
 export QV_PROGRAM="$prefix/bin/qorvane"
 e2e_start
-cp "$prefix/share/qorvane/examples/retiree.qrv" "$e2e_work/retiree.qrv"
+# The installed sample plans as if made this year.
+e2e_samples "$prefix/share/qorvane/examples"
+cp "$E2E_SAMPLES/retiree.qrv" "$e2e_work/retiree.qrv"
 e2e_open "$e2e_work/retiree.qrv"
 e2e_menu r 3
 e2e_menu f p
@@ -64,7 +66,7 @@ fi
 export XDG_DATA_DIRS="$prefix/share:/usr/share"
 export PATH="$prefix/bin:$PATH"
 mkdir -p "$e2e_work/plans"
-cp "$prefix/share/qorvane/examples/working_couple.qrv" "$e2e_work/plans/couple.qrv"
+cp "$E2E_SAMPLES/working_couple.qrv" "$e2e_work/plans/couple.qrv"
 if command -v xdg-mime >/dev/null; then
   # xdg-mime asks the desktop's own tools (here GIO's, as a GNOME desktop
   # does); its generic fallback, file(1), knows no shared MIME database.

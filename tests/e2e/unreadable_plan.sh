@@ -8,6 +8,9 @@ source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
 e2e_begin
+# The sample plans as if made this year.
+e2e_samples "$examples"
+examples="$E2E_SAMPLES"
 plan="$e2e_work/retiree.qrv"
 cp "$examples/retiree.qrv" "$plan"
 head -c 100 /dev/urandom >"$e2e_work/broken.qrv"

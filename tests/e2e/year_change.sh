@@ -12,27 +12,13 @@ shots="${3:-}"
 e2e_begin
 y=$(date +%Y)
 
-# shift_years FILE DELTA - moves the start year of every item record (all
-# but the last, the header) by DELTA years.
-shift_years() {
-  local file="$1" delta="$2" n i offset year
-  n=$(($(stat -c %s "$file") / 34))
-  for ((i = 0; i < n - 1; i++)); do
-    offset=$((i * 34 + 17))
-    year=$(od -An -t d2 -j "$offset" -N 2 "$file" | tr -d ' ')
-    year=$((year + delta))
-    printf "$(printf '\\x%02x\\x%02x' $((year & 255)) $((year >> 8)))" |
-      dd of="$file" bs=1 seek="$offset" conv=notrunc status=none
-  done
-}
-
 # The working couple's plan as if made last year: its current items began
 # then, Social Security and the IRA begin in nineteen years.
-made=$(od -An -t d2 -j 17 -N 2 "$examples/working_couple.qrv" | tr -d ' ')
+e2e_samples "$examples"
 plan="$e2e_work/lastyear.qrv"
-cp "$examples/working_couple.qrv" "$plan"
-shift_years "$plan" $((y - 1 - made))
-[ "$(od -An -t d2 -j 17 -N 2 "$plan" | tr -d ' ')" = $((y - 1)) ] || e2e_fail "the plan was not moved to last year"
+cp "$E2E_SAMPLES/working_couple.qrv" "$plan"
+e2e_shift_years "$plan" -1
+[ "$(e2e_plan_year "$plan" 1)" = $((y - 1)) ] || e2e_fail "the plan was not moved to last year"
 cp "$plan" "$e2e_work/lastyear-as-made.qrv"
 
 e2e_start
