@@ -14,13 +14,16 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -40,6 +43,17 @@ std::string quote(const std::string& s) {
     return out + "'";
 }
 
+// The year is read here and by every run of the program: a test begun in
+// the last minute of a year waits for the next one.
+void wait_for_a_settled_year() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    if (local.tm_mon == 11 && local.tm_mday == 31 && local.tm_hour == 23 && local.tm_min == 59) {
+        std::this_thread::sleep_for(std::chrono::seconds(61 - local.tm_sec));
+    }
+}
+
 class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +67,7 @@ protected:
         folder = pattern;
         // The sample as if made this year, in a folder of its own: the
         // program here and the one run read the same clock.
+        wait_for_a_settled_year();
         char plans_pattern[] = "/tmp/qv-export-plan-XXXXXX";
         ASSERT_NE(::mkdtemp(plans_pattern), nullptr);
         plans = plans_pattern;

@@ -86,6 +86,19 @@ e2e_wait() {
   return 1
 }
 
+# e2e_year_settled - a scenario reads the year more than once (for its
+# copies of the sample plans and the items it enters, the program from its
+# clock): one that begins in the last two minutes of a year waits for the
+# next year to begin.
+e2e_year_settled() {
+  [ "$(date +%m%d%H%M)" -ge 12312358 ] || return 0
+  local next=$(($(date +%Y) + 1)) left
+  left=$(($(date -d "$next-01-01 00:00:01" +%s) - $(date +%s)))
+  e2e_log "waiting ${left} s for $next to begin"
+  [ "$left" -gt 0 ] && sleep "$left"
+  return 0
+}
+
 # e2e_begin - checks the tools (skips when one is missing), makes the work
 # folder with its own HOME and XDG folders, starts Xvfb and openbox.
 e2e_begin() {
@@ -96,6 +109,7 @@ e2e_begin() {
       exit "$E2E_SKIP"
     fi
   done
+  e2e_year_settled
   trap e2e_cleanup EXIT
   trap 'echo "stopped by a signal"; exit 1' TERM INT HUP
 
