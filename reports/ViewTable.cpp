@@ -61,7 +61,8 @@ TableRows table_report_rows(bool incomes) {
     const auto add = [&](std::string label, const YearRow& values) {
         std::vector<std::string> row{std::move(label)};
         for (int c = 0; c < 10; ++c) {
-            row.push_back(whole_dollars(values[static_cast<std::size_t>(first + c)]));
+            row.push_back(
+                whole_dollars(values[static_cast<std::size_t>(first) + static_cast<std::size_t>(c)]));
         }
         rows.push_back(std::move(row));
     };
@@ -91,7 +92,7 @@ TableRows chart_rows(bool thirty_years) {
         rows.push_back({"Year", "Age", "Net Monthly Amt"});
     }
     for (int c = 0; c < count; ++c) {
-        const auto j = static_cast<std::size_t>(first + c);
+        const auto j = static_cast<std::size_t>(first) + static_cast<std::size_t>(c);
         std::vector<std::string> row{std::to_string(year0 + c), std::to_string(age0 + c)};
         if (thirty_years) {
             row.push_back(whole_dollars(r.INSUM[j]));

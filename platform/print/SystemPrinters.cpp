@@ -90,7 +90,8 @@ void FillPrinterProfile(const std::vector<SystemPrinter>& queues) {
         const std::string value = "CUPS," + PrinterPort(queue.name);
         WriteProfileString("devices", shown.c_str(), value.c_str());
         if (queue.is_default && default_entry.empty()) {
-            default_entry = shown + "," + value;
+            default_entry = shown;
+            default_entry.append(",").append(value);
         }
     }
     WriteProfileString("devices", PDF_PRINTER_NAME, "PDF,FILE:");
