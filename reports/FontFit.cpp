@@ -2,6 +2,8 @@
 // kept for the next drawing.
 #include "reports/FontFit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -46,6 +48,21 @@ bool fits(const Measure& m, int cell_limit, const std::vector<FitText>& texts) {
     return true;
 }
 
+// The height at which the measured cell and widths, scaled in proportion,
+// would just fit their room.
+int proportional_guess(const Measure& m, int height, int cell_limit, const std::vector<FitText>& texts) {
+    double scale = 1.0;
+    if (m.cell > 0) {
+        scale = std::min(scale, static_cast<double>(cell_limit) / m.cell);
+    }
+    for (std::size_t i = 0; i < texts.size() && i < m.widths.size(); ++i) {
+        if (m.widths[i] > 0) {
+            scale = std::min(scale, static_cast<double>(texts[i].width) / m.widths[i]);
+        }
+    }
+    return static_cast<int>(std::floor(height * std::max(scale, 0.0)));
+}
+
 std::string key_of(const FontStyle& style, int height, int cell_limit, const std::vector<FitText>& texts) {
     std::string key = style.face != nullptr ? style.face : "";
     key += '\x1f';
@@ -87,21 +104,27 @@ int fitted_font_height(HDC dc, const FontStyle& style, int height, int cell_limi
         return found->second;
     }
     int best = 1;
-    if (fits(measure(dc, style, height, texts), cell_limit, texts)) {
+    const Measure first = measure(dc, style, height, texts);
+    if (fits(first, cell_limit, texts)) {
         best = height;
-    } else {
+    } else if (height > 1) {
         // The cell and the widths grow with the height: the tallest fitting
-        // height lies below the first that does not fit.
-        int low = 1;
-        int high = height - 1;
-        while (low <= high) {
-            const int mid = (low + high) / 2;
-            if (fits(measure(dc, style, mid, texts), cell_limit, texts)) {
-                best = mid;
-                low = mid + 1;
-            } else {
-                high = mid - 1;
+        // height lies below the first that does not fit. They grow about in
+        // proportion, so the search starts where the room left for the
+        // tightest of them puts it, and walks from there; where it starts
+        // changes only how many heights it measures (each a font to load).
+        const int guess = std::clamp(proportional_guess(first, height, cell_limit, texts), 1, height - 1);
+        int h = guess;
+        if (fits(measure(dc, style, h, texts), cell_limit, texts)) {
+            while (h + 1 < height && fits(measure(dc, style, h + 1, texts), cell_limit, texts)) {
+                ++h;
             }
+            best = h;
+        } else {
+            while (h > 1 && !fits(measure(dc, style, h - 1, texts), cell_limit, texts)) {
+                --h;
+            }
+            best = h > 1 ? h - 1 : 1;
         }
     }
     if (answers.size() > 4096) {

@@ -120,13 +120,12 @@ int size_for_cell(QFont& font, int wanted) {
         font.setPixelSize(size);
         return cells.emplace(size, cell_height(font)).first->second;
     };
+    // A style not measured yet starts from the cell of a usual text face,
+    // about 1.15 of its size; later searches start from the style's own.
+    constexpr double k_usual_ratio = 1.15;
     double& ratio = cell_ratio_of(font);
-    if (ratio <= 0) {
-        const int probe = std::clamp(wanted, lo, hi);
-        ratio = static_cast<double>(cell(probe)) / probe;
-    }
     // Where the search starts changes only how many sizes it measures.
-    int s = ratio > 0 ? static_cast<int>(std::lround(wanted / ratio)) : wanted;
+    int s = static_cast<int>(std::lround(wanted / (ratio > 0 ? ratio : k_usual_ratio)));
     s = std::clamp(s, lo, hi);
     // s: the smallest size whose cell reaches wanted (hi when none does).
     if (cell(s) >= wanted) {
@@ -137,6 +136,9 @@ int size_for_cell(QFont& font, int wanted) {
         while (s < hi && cell(s) < wanted) {
             ++s;
         }
+    }
+    if (ratio <= 0 && cell(s) > 0) {
+        ratio = static_cast<double>(cell(s)) / s;
     }
     const auto first_of_equal = [&](int size) {
         while (size > lo && cell(size - 1) == cell(size)) {
