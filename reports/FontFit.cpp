@@ -79,6 +79,64 @@ std::string key_of(const FontStyle& style, int height, int cell_limit, const std
 
 } // namespace
 
+int height_for_points(HDC dc, const FontStyle& style, double points) {
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    if (dpi <= 0 || points <= 0) {
+        return 1;
+    }
+    static std::unordered_map<std::string, int> answers;
+    std::string key = key_of(style, 0, dpi, {}) + '/' + std::to_string(points);
+    if (auto found = answers.find(key); found != answers.end()) {
+        return found->second;
+    }
+    const double wanted = points * dpi / 72.0;
+    int height = static_cast<int>(std::ceil(wanted));
+    for (int tries = 0; tries < 64; ++tries, ++height) {
+        LOGFONT f{};
+        f.lfHeight = static_cast<std::int16_t>(height);
+        f.lfWeight = static_cast<std::int16_t>(style.weight);
+        f.lfItalic = style.italic ? 1 : 0;
+        f.lfQuality = style.quality_code == 1 ? DRAFT_QUALITY : DEFAULT_QUALITY;
+        std::strncpy(f.lfFaceName, style.face != nullptr ? style.face : "", LF_FACESIZE - 1);
+        HFONT font = CreateFontIndirect(&f);
+        if (font == nullptr) {
+            break;
+        }
+        HGDIOBJ previous = SelectObject(dc, font);
+        TEXTMETRIC tm;
+        const bool measured = GetTextMetrics(dc, &tm) != 0;
+        SelectObject(dc, previous);
+        DeleteObject(font);
+        if (measured && tm.tmHeight - tm.tmInternalLeading >= wanted - 1e-9) {
+            break;
+        }
+    }
+    answers.emplace(std::move(key), height);
+    return height;
+}
+
+std::string cut_to_width(HDC dc, std::string_view text, int width, bool keep_end) {
+    if (text_width(dc, text) <= width) {
+        return std::string(text);
+    }
+    const std::string ellipsis = "\x85"; // the ellipsis of Windows-1252
+    std::size_t keep = text.size();
+    while (keep > 0) {
+        --keep;
+        std::string_view part = keep_end ? text.substr(text.size() - keep) : text.substr(0, keep);
+        if (keep_end) {
+            part.remove_prefix(std::min(part.find_first_not_of(' '), part.size()));
+        } else {
+            part.remove_suffix(part.size() - std::min(part.find_last_not_of(' ') + 1, part.size()));
+        }
+        const std::string cut = keep_end ? ellipsis + std::string(part) : std::string(part) + ellipsis;
+        if (text_width(dc, cut) <= width) {
+            return cut;
+        }
+    }
+    return ellipsis;
+}
+
 int text_width(HDC dc, std::string_view text) {
     SIZE size;
     if (text.empty() || GetTextExtentPoint(dc, text.data(), static_cast<int>(text.size()), &size) == 0) {

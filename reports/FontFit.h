@@ -31,6 +31,14 @@ struct FontStyle {
 int fitted_font_height(HDC dc, const FontStyle& style, int height, int cell_limit,
                        const std::vector<FitText>& texts);
 
+// The smallest height of a look whose letters (its cell less the internal
+// leading) are at least points tall on dc, at the device's pixels per inch.
+int height_for_points(HDC dc, const FontStyle& style, double points);
+// text as it fits width in the font selected in dc: whole when it fits, else
+// cut and marked with an ellipsis at the end (or, keeping its end, at the
+// start, as for a file's path).
+std::string cut_to_width(HDC dc, std::string_view text, int width, bool keep_end = false);
+
 // The width of text in the font selected in dc.
 int text_width(HDC dc, std::string_view text);
 // The cell height of the font selected in dc.

@@ -40,14 +40,18 @@ int list_font_height(HDC dc, View list) {
                                : list == View::ListExpenses ? "Expense Item"
                                                             : "Income/Exp. Item";
     const int count_x = all_items ? l.LSX[13] : l.LSX[4];
+    // On paper the headings keep a blank of a twelfth of an inch between
+    // them: the few pixels that part them on the screen are no gap there.
+    const int paper_gap = GetDeviceCaps(dc, LOGPIXELSX) / 12;
+    const int heading_gap = VIEW.VIDEO ? TEXT_GAP : std::max(TEXT_GAP, paper_gap);
     std::vector<FitText> texts = {
         {WIDEST_DATE, l.LSX[2] - l.LSX[1] - TEXT_GAP},
         {WIDEST_TIME, width - l.LSX[2] - TEXT_GAP},
-        {"Record", at.item - at.record - TEXT_GAP},
-        {item_heading, at.start_year - at.item - TEXT_GAP},
-        {"Start Year", at.start_amount - at.start_year - TEXT_GAP},
-        {"Start Amt $", at.change - at.start_amount - TEXT_GAP},
-        {"% Change", at.years - at.change - TEXT_GAP},
+        {"Record", at.item - at.record - heading_gap},
+        {item_heading, at.start_year - at.item - heading_gap},
+        {"Start Year", at.start_amount - at.start_year - heading_gap},
+        {"Start Amt $", at.change - at.start_amount - heading_gap},
+        {"% Change", at.years - at.change - heading_gap},
         {"Years in Effect", width - at.years - TEXT_GAP},
         {WIDEST_INT, l.LSX[8] - l.LSX[7] - TEXT_GAP},
         {WIDEST_INT, l.LSX[10] - l.LSX[9] - TEXT_GAP},
@@ -109,9 +113,18 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
     }
     HFONT name_font = nullptr;
     int name_drop = 0; // a smaller name stands on the row's base line
+    // On paper a name is never drawn below 9 points: at that size the names
+    // too wide for their column are cut, with an ellipsis.
+    bool cut_names = false;
     if (widest_width > name_room) {
-        const LOGFONT f = list_logfont(fitted_font_height(dc, FontStyle{LIST_FACE, LIST_WEIGHT, false, 0},
-                                                          height, height, {{widest, name_room}}));
+        const FontStyle style{LIST_FACE, LIST_WEIGHT, false, 0};
+        int name_height = fitted_font_height(dc, style, height, height, {{widest, name_room}});
+        if (!VIEW.VIDEO) {
+            const int nine_points = std::min(height, height_for_points(dc, style, 9.0));
+            cut_names = name_height < nine_points;
+            name_height = std::max(name_height, nine_points);
+        }
+        const LOGFONT f = list_logfont(name_height);
         name_font = CreateFontIndirect(&f);
         if (name_font != nullptr) {
             TEXTMETRIC row_metrics;
@@ -149,7 +162,9 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
         draw_int(dc, k, l.LSX[7], y);
         if (name_font != nullptr) {
             HGDIOBJ held = SelectObject(dc, name_font);
-            draw_text(dc, l.LSX[8], y + name_drop, name_text(item.ITEMNAME));
+            const std::string_view name = name_text(item.ITEMNAME);
+            draw_text(dc, l.LSX[8], y + name_drop,
+                      cut_names ? cut_to_width(dc, name, name_room) : std::string(name));
             SelectObject(dc, held);
         } else {
             draw_text(dc, l.LSX[8], y, name_text(item.ITEMNAME));
@@ -179,7 +194,7 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
     draw_int(dc, listed_count, count_x, footer_y(m));
     ++m;
     draw_text(dc, l.LSX[3], footer_y(m), "Filename: ");
-    draw_text_within(dc, l.LSX[12], footer_y(m), filename, l.list_width - TEXT_GAP);
+    draw_text_within(dc, l.LSX[12], footer_y(m), filename, l.list_width - TEXT_GAP, true);
     if (all_items) {
         ++m;
         draw_text(dc, l.LSX[3], footer_y(m), "* - indicates Expense Item");

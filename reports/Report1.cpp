@@ -133,7 +133,7 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.YBOXBT + 3 * l.YSP, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.YBOXBT + 4 * l.YSP, "Filename: ");
-    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.RSX[3] - TEXT_GAP);
+    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.RSX[3] - TEXT_GAP, true);
 
     if (VIEW.VIDEO) {
         set_color(dc, COLOR_GREEN);
@@ -221,7 +221,11 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     // cell below the cell's top).
     HFONT marker_font = nullptr;
     if (l.chart_marker_scale > 1) {
-        const int marker_height = chart_height * l.chart_marker_scale;
+        // A "+" on the zero line reaches 10/18 of its cell below its point:
+        // no further than the ages under the chart.
+        const int below_zero = l.YBOXBT + l.FUD3 - l.YBOT30;
+        const int marker_height =
+            std::max(chart_height, std::min(chart_height * l.chart_marker_scale, below_zero * 18 / 10 - 1));
         LOGFONT marker = VIEW.FONTINFO;
         marker.lfHeight = static_cast<std::int16_t>(marker_height);
         marker_font = CreateFontIndirect(&marker);

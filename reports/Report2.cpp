@@ -70,7 +70,7 @@ void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename) {
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.YBOXBT + 3 * l.YSP, "Note: Net Incomes expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.YBOXBT + 4 * l.YSP, "Filename: ");
-    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.report_width - TEXT_GAP);
+    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.report_width - TEXT_GAP, true);
     draw_text(dc, l.RSX[22], l.YLINE - 5 * l.YSP, "Positive");
     draw_text(dc, l.RSX[21], l.YLINE - 4 * l.YSP, "Net Income");
     draw_text(dc, l.RSX[22], l.YLINE + 2 * l.YSP, "Negative");

@@ -10,6 +10,7 @@
 #include "reports/Layout.h"
 #include "reports/ViewState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -79,7 +80,7 @@ int heading_font_height(HDC dc) {
     return regular < italic ? regular : italic;
 }
 
-int draw_text_within(HDC dc, int x, int y, std::string_view text, int right) {
+int draw_text_within(HDC dc, int x, int y, std::string_view text, int right, bool keep_end) {
     const int width = text_width(dc, text);
     if (x + width <= right || VIEW.NEWFONT == nullptr) {
         draw_text(dc, x, y, text);
@@ -88,19 +89,25 @@ int draw_text_within(HDC dc, int x, int y, std::string_view text, int right) {
     // Too long for its room: drawn in a smaller font of the same look.
     LOGFONT smaller = VIEW.FONTINFO;
     const std::string face(smaller.lfFaceName);
-    smaller.lfHeight = static_cast<std::int16_t>(
-        fitted_font_height(dc,
-                           FontStyle{face.c_str(), smaller.lfWeight, smaller.lfItalic != 0,
-                                     smaller.lfQuality == DRAFT_QUALITY ? 1 : 0},
-                           smaller.lfHeight, smaller.lfHeight, {{text, right - x}}));
+    const FontStyle style{face.c_str(), smaller.lfWeight, smaller.lfItalic != 0,
+                          smaller.lfQuality == DRAFT_QUALITY ? 1 : 0};
+    int height = fitted_font_height(dc, style, smaller.lfHeight, smaller.lfHeight, {{text, right - x}});
+    bool cut = false;
+    if (!VIEW.VIDEO) {
+        const int nine_points = std::min<int>(smaller.lfHeight, height_for_points(dc, style, 9.0));
+        cut = height < nine_points;
+        height = std::max(height, nine_points);
+    }
+    smaller.lfHeight = static_cast<std::int16_t>(height);
     HFONT font = CreateFontIndirect(&smaller);
     if (font == nullptr) {
         draw_text(dc, x, y, text);
         return x + width;
     }
     HGDIOBJ held = SelectObject(dc, font);
-    draw_text(dc, x, y, text);
-    const int drawn = text_width(dc, text);
+    const std::string shown = cut ? cut_to_width(dc, text, right - x, keep_end) : std::string(text);
+    draw_text(dc, x, y, shown);
+    const int drawn = text_width(dc, shown);
     SelectObject(dc, held);
     DeleteObject(font);
     return x + drawn;

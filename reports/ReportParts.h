@@ -34,8 +34,10 @@ void COLORPLUSMINUS(HDC dc, double value, int x, int y);
 // not leave room for it.
 int heading_font_height(HDC dc);
 // Draws text at (x, y) in the held font, or in a smaller one of the same look
-// when it would reach beyond right; answers where it ends.
-int draw_text_within(HDC dc, int x, int y, std::string_view text, int right);
+// when it would reach beyond right; answers where it ends. On paper the
+// smaller font keeps letters of 9 points, and a text still too long is cut
+// with an ellipsis (at its start when keep_end, as for a file's path).
+int draw_text_within(HDC dc, int x, int y, std::string_view text, int right, bool keep_end = false);
 
 // Where the list headings stand: the x of "Record", of the item heading, of
 // "Start Year", "Start Amt $", "% Change" and "Years in Effect". Each stands

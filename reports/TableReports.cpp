@@ -9,6 +9,8 @@
 #include "reports/ViewState.h"
 #include "reports/Views.h"
 
+#include <algorithm>
+
 void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
@@ -61,10 +63,18 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     }
     HFONT label_font = nullptr;
     int label_drop = 0; // a smaller label stands on the numbers' base line
+    // On paper a name is never drawn below 9 points: at that size the names
+    // too wide for their room are cut, with an ellipsis.
+    bool cut_labels = false;
     if (widest_width > label_room) {
-        SETUPFONT(0, FW_DEMIBOLD,
-                  fitted_font_height(dc, chart_style, table_height, table_height, {{widest, label_room}}), 0,
-                  0, VIEW.FONTNAME);
+        int label_height =
+            fitted_font_height(dc, chart_style, table_height, table_height, {{widest, label_room}});
+        if (!VIEW.VIDEO) {
+            const int nine_points = std::min(table_height, height_for_points(dc, chart_style, 9.0));
+            cut_labels = label_height < nine_points;
+            label_height = std::max(label_height, nine_points);
+        }
+        SETUPFONT(0, FW_DEMIBOLD, label_height, 0, 0, VIEW.FONTNAME);
         label_font = CreateFontIndirect(&VIEW.FONTINFO);
         SETUPFONT(0, FW_DEMIBOLD, table_height, 0, 0, VIEW.FONTNAME);
         if (label_font != nullptr) {
@@ -83,7 +93,8 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
             return;
         }
         HGDIOBJ held = SelectObject(dc, label_font);
-        draw_text(dc, l.RSX[12], y + label_drop, text);
+        draw_text(dc, l.RSX[12], y + label_drop,
+                  cut_labels ? cut_to_width(dc, text, label_room) : std::string(text));
         SelectObject(dc, held);
     };
 
@@ -141,7 +152,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.RSY[16] + d, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.RSY[15] + d, "Filename: ");
-    draw_text_within(dc, l.RSX[13], l.RSY[15] + d, filename, l.report_width - TEXT_GAP);
+    draw_text_within(dc, l.RSX[13], l.RSY[15] + d, filename, l.report_width - TEXT_GAP, true);
 
     TITLE(dc,
           incomes ? "Ten Year Retirement Analysis - Report 3" : "Ten Year Retirement Analysis - Report 4");

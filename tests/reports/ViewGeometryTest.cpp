@@ -34,26 +34,6 @@ const char* plan_name(Plan p) {
     return p == Plan::Full ? "full" : p == Plan::Growing ? "growing" : "sample";
 }
 
-// 100 items with names of 16 characters, the widest capitals among them, at
-// the largest start amount (99999); "Growing" adds the largest yearly changes
-// (+999 % and -999 %), whose amounts soon outgrow every field.
-std::vector<SampleItem> full_plan(bool growing) {
-    static const char* const names[] = {"WWWWWWWWWWWWWWWW", "MMMMMMMMMMMMMMMM", "Consulting fees ",
-                                        "Social Security ", "@@@@@@@@@@@@@@@@"};
-    static std::vector<std::string> stored;
-    stored.clear();
-    std::vector<SampleItem> items;
-    for (int k = 0; k < 100; ++k) {
-        stored.emplace_back(names[k % 5]);
-    }
-    for (int k = 0; k < 100; ++k) {
-        const double change = !growing ? 0.0 : k % 3 == 0 ? 999.0 : k % 3 == 1 ? -999.0 : 0.0;
-        items.push_back({stored[static_cast<std::size_t>(k)].c_str(), k % 2 == 0, 99999.0,
-                         2026 + (k % 4) * 16, k % 2 == 0 ? 50 : 9999, change});
-    }
-    return items;
-}
-
 struct GeometryCase {
     int width;
     int height;
@@ -89,40 +69,6 @@ protected:
         return Box{0, 0, w, view <= 2 ? h : h + SCROLL_REACH, "the view's area"};
     }
 };
-
-// The columns of a list: the boxes of the record numbers, names, start
-// years, start amounts, changes and years in effect, each joined into one.
-std::vector<Box> list_columns(const ViewBoxes& v, int first_row_y, int row_count, int row_pitch) {
-    std::vector<Box> columns;
-    for (int m = 0; m < row_count; ++m) {
-        std::vector<Box> row;
-        for (const Box& t : v.texts) {
-            const int row_top = first_row_y + m * row_pitch;
-            if (t.top >= row_top && t.top < row_top + row_pitch && t.what != "*") {
-                row.push_back(t);
-            }
-        }
-        std::sort(row.begin(), row.end(), [](const Box& a, const Box& b) { return a.left < b.left; });
-        if (columns.empty()) {
-            columns = row;
-            continue;
-        }
-        for (std::size_t c = 0; c < std::min(columns.size(), row.size()); ++c) {
-            columns[c].left = std::min(columns[c].left, row[c].left);
-            columns[c].right = std::max(columns[c].right, row[c].right);
-        }
-    }
-    return columns;
-}
-
-const Box* find_box(const ViewBoxes& v, const std::string& text) {
-    for (const Box& t : v.texts) {
-        if (t.what == text) {
-            return &t;
-        }
-    }
-    return nullptr;
-}
 
 TEST_P(ViewGeometryTest, NothingCollidesAndHeadingsStandOverTheirColumns) {
     const GeometryCase c = GetParam();
