@@ -121,8 +121,8 @@ int size_for_cell(QFont& font, int wanted) {
         return cells.emplace(size, cell_height(font)).first->second;
     };
     // A style not measured yet starts from the cell of a usual text face,
-    // about 1.15 of its size; later searches start from the style's own.
-    constexpr double k_usual_ratio = 1.15;
+    // about 1.13 of its size; later searches start from the style's own.
+    constexpr double k_usual_ratio = 1.13;
     double& ratio = cell_ratio_of(font);
     // Where the search starts changes only how many sizes it measures.
     int s = static_cast<int>(std::lround(wanted / (ratio > 0 ? ratio : k_usual_ratio)));
