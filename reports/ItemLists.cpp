@@ -40,10 +40,7 @@ int list_font_height(HDC dc, View list) {
                                : list == View::ListExpenses ? "Expense Item"
                                                             : "Income/Exp. Item";
     const int count_x = all_items ? l.LSX[13] : l.LSX[4];
-    // On paper the headings keep a blank of a twelfth of an inch between
-    // them: the few pixels that part them on the screen are no gap there.
-    const int paper_gap = GetDeviceCaps(dc, LOGPIXELSX) / 12;
-    const int heading_gap = VIEW.VIDEO ? TEXT_GAP : std::max(TEXT_GAP, paper_gap);
+    const int heading_gap = text_gap(dc);
     std::vector<FitText> texts = {
         {WIDEST_DATE, l.LSX[2] - l.LSX[1] - TEXT_GAP},
         {WIDEST_TIME, width - l.LSX[2] - TEXT_GAP},

@@ -133,7 +133,7 @@ void draw_report1(HDC dc, ViewLabels& labels, std::string_view filename) {
     NAMEAGE(dc);
     draw_text(dc, l.RSX[12], l.YBOXBT + 3 * l.YSP, "Note: Incomes & Expenses expressed in Dollars/Month.");
     draw_text(dc, l.RSX[12], l.YBOXBT + 4 * l.YSP, "Filename: ");
-    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.RSX[3] - TEXT_GAP, true);
+    draw_text_within(dc, l.RSX[13], l.YBOXBT + 4 * l.YSP, filename, l.RSX[3] - text_gap(dc), true);
 
     if (VIEW.VIDEO) {
         set_color(dc, COLOR_GREEN);

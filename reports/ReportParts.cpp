@@ -80,6 +80,10 @@ int heading_font_height(HDC dc) {
     return regular < italic ? regular : italic;
 }
 
+int text_gap(HDC dc) {
+    return VIEW.VIDEO ? TEXT_GAP : std::max(TEXT_GAP, GetDeviceCaps(dc, LOGPIXELSX) / 12);
+}
+
 int draw_text_within(HDC dc, int x, int y, std::string_view text, int right, bool keep_end) {
     const int width = text_width(dc, text);
     if (x + width <= right || VIEW.NEWFONT == nullptr) {

@@ -33,6 +33,9 @@ void COLORPLUSMINUS(HDC dc, double value, int x, int y);
 // The height of the heading lines' font: FONT1, or less where the lines do
 // not leave room for it.
 int heading_font_height(HDC dc);
+// The blank kept between two texts of a line: TEXT_GAP on the screen, a
+// twelfth of an inch on paper, where a few pixels are no gap.
+int text_gap(HDC dc);
 // Draws text at (x, y) in the held font, or in a smaller one of the same look
 // when it would reach beyond right; answers where it ends. On paper the
 // smaller font keeps letters of 9 points, and a text still too long is cut

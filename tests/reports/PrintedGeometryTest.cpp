@@ -87,6 +87,24 @@ void expect_headings_over_columns(const ViewBoxes& v, int view, int page, int ro
     }
 }
 
+// Texts side by side on one line that stand closer than gap: the pixels
+// that part them on the screen are no blank on paper.
+std::vector<std::string> texts_too_close(const ViewBoxes& v, int gap) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < v.texts.size(); ++i) {
+        for (std::size_t j = 0; j < v.texts.size(); ++j) {
+            const Box& a = v.texts[i];
+            const Box& b = v.texts[j];
+            const bool same_line = a.top < b.bottom && b.top < a.bottom;
+            if (i != j && same_line && b.left >= a.right && b.left - a.right < gap) {
+                found.push_back(describe(a) + " and " + describe(b) + " stand " +
+                                std::to_string(b.left - a.right) + " pixels apart");
+            }
+        }
+    }
+    return found;
+}
+
 TEST_P(PrintedGeometryTest, NothingCollidesNothingLeavesThePageAndNoTextIsBelowNinePoints) {
     check_pages(GetParam());
 }
@@ -136,7 +154,12 @@ void PrintedGeometryTest::check_pages(const PaperCase& c) {
                                           std::to_string(decade) + " page " + std::to_string(page);
                 const ViewBoxes v = view_boxes(dc, view == 1);
                 ASSERT_FALSE(v.texts.empty()) << where;
-                const std::vector<std::string> found = collisions(v, printable);
+                std::vector<std::string> found = collisions(v, printable);
+                // A third of a millimetre at least between two texts of a line.
+                for (std::string& close :
+                     texts_too_close(v, static_cast<int>(std::ceil(caps.logpixelsx / 76.2)))) {
+                    found.push_back(std::move(close));
+                }
                 for (std::size_t i = 0; i < std::min<std::size_t>(found.size(), 12); ++i) {
                     ADD_FAILURE() << where << ": " << found[i];
                 }
