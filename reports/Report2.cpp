@@ -129,7 +129,11 @@ void draw_report2(HDC dc, ViewLabels& labels, std::string_view filename) {
     // edge.
     std::vector<FitText> amount_texts;
     if (wide) {
-        amount_texts.push_back({widest, bar_width + l.SEPARATION - TEXT_GAP});
+        // On paper the amounts stand XPLT2 apart, which may be less than a
+        // bar and its gap, and keep half a millimetre between them.
+        const int paper_room = std::min<int>(bar_width + l.SEPARATION, l.XPLT2) -
+                               std::max(TEXT_GAP, (GetDeviceCaps(dc, LOGPIXELSX) + 49) / 50) - 1;
+        amount_texts.push_back({widest, VIEW.VIDEO ? bar_width + l.SEPARATION - TEXT_GAP : paper_room});
     } else {
         const auto blanks = [&](int j) { return fields[j].find_first_not_of(' '); };
         for (int j = 0; j < 9; ++j) {

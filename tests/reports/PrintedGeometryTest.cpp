@@ -17,14 +17,20 @@ namespace {
 struct PaperCase {
     const char* paper;
     const char* orientation;
-    int plan; // 0: the full plan, 1: the full plan growing, 2: the sample household
+    int plan; // 0: the full plan, 1: the full plan growing, 2: the sample household, 3: it at ten times
 };
 
 class PrintedGeometryTest : public ReportFixture, public ::testing::WithParamInterface<PaperCase> {
 protected:
     void load_plan(int plan) {
-        if (plan == 2) {
-            load(sample_items());
+        if (plan == 2 || plan == 3) {
+            // 3: the sample household at ten times its amounts, whose net
+            // incomes take five digits side by side in Report 2.
+            std::vector<SampleItem> items = sample_items();
+            for (SampleItem& item : items) {
+                item.amount *= plan == 3 ? 10 : 1;
+            }
+            load(items);
         } else {
             load(full_plan(plan == 1));
         }
@@ -129,7 +135,7 @@ void PrintedGeometryTest::check_pages(const PaperCase& c) {
     for (int view = 1; view <= 7; ++view) {
         // The table reports print on one page: the fifty rows of a full
         // plan's incomes do not fit it (see the disabled test below).
-        if ((view == 3 || view == 4) && c.plan != 2 && !m_full_tables) {
+        if ((view == 3 || view == 4) && c.plan < 2 && !m_full_tables) {
             continue;
         }
         const int decades = view >= 2 && view <= 4 ? 3 : 1;
@@ -198,12 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PaperCase{"Letter", "Landscape", 2}, PaperCase{"Letter", "Portrait", 0},
                       PaperCase{"Letter", "Portrait", 1}, PaperCase{"Letter", "Portrait", 2},
                       PaperCase{"A4", "Landscape", 0}, PaperCase{"A4", "Landscape", 2},
-                      PaperCase{"A4", "Portrait", 1}, PaperCase{"Legal", "Landscape", 1}),
+                      PaperCase{"A4", "Portrait", 1}, PaperCase{"Legal", "Landscape", 1},
+                      PaperCase{"Letter", "Landscape", 3}, PaperCase{"Letter", "Portrait", 3}),
     [](const ::testing::TestParamInfo<PaperCase>& case_info) {
         return std::string(case_info.param.paper) + "_" + case_info.param.orientation +
                (case_info.param.plan == 0   ? "_full"
                 : case_info.param.plan == 1 ? "_growing"
-                                            : "_sample");
+                : case_info.param.plan == 2 ? "_sample"
+                                            : "_sample_tenfold");
     });
 
 } // namespace
