@@ -244,8 +244,12 @@ std::optional<Failure> export_pdf(const CommandLine& line, const PaintParams& pa
     }
     bool printed = Escape(dc, STARTDOC, 7, "Qorvane", nullptr) > 0;
     if (printed) {
-        const bool drawn = draw_printed_page(dc, params);
-        printed = Escape(dc, NEWFRAME, 0, nullptr, nullptr) > 0 && drawn;
+        // A long list goes on over further pages, as File, Print prints it.
+        const int pages = printed_page_count(dc, params);
+        for (int page = 0; page < pages && printed; ++page) {
+            const bool drawn = draw_printed_page(dc, params, page);
+            printed = Escape(dc, NEWFRAME, 0, nullptr, nullptr) > 0 && drawn;
+        }
         printed = Escape(dc, ENDDOC, 0, nullptr, nullptr) > 0 && printed;
     }
     DeleteDC(dc);

@@ -309,6 +309,40 @@ TEST_F(ExportTest, TheDecadeMovesTheTablesTenYears) {
     }
 }
 
+// A list longer than a page goes on over further pages, as File, Print
+// prints it, so the last item is on paper too.
+TEST_F(ExportTest, APdfOfALongListHoldsEveryPage) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "pdftotext is not installed";
+    }
+    WorkingPlan& p = working_plan();
+    start_working_plan(p, COMMUN1::GETCURRENTYEAR());
+    set_name_text(p.PWNAME, "Long List");
+    p.BIRTHYEAR = 1970;
+    for (int slot = 1; slot <= 60; ++slot) {
+        QRVREC& r = p.DATALIST[slot];
+        set_name_text(r.ITEMNAME, ("Item " + std::to_string(slot)).c_str());
+        r.IN_EXCODE = slot % 2;
+        r.STARTYEAR = static_cast<std::int16_t>(p.CURRENTYEAR);
+        r.NUMYEARS = 10;
+        r.STARTAMT = Real6::from_double(100 + slot);
+        r.PERCHG = Real6::from_double(0);
+    }
+    p.SESSIONCOUNT = 60;
+    plan = plans / "long_list.qrv";
+    ASSERT_TRUE(WRITEFILE(p, plan.string()).ok());
+    ASSERT_EQ(run_export("all", "all.pdf").status, 0);
+    ASSERT_EQ(std::system(("pdftotext -layout " + quote((folder / "all.pdf").string()) + " " +
+                           quote((folder / "all.txt").string()))
+                              .c_str()),
+              0);
+    const std::string text = read(folder / "all.txt");
+    for (const char* name : {"Item 1 ", "Item 30 ", "Item 60 "}) {
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+    EXPECT_NE(text.find('\f'), text.rfind('\f')) << "one page only";
+}
+
 TEST_F(ExportTest, ErrorsAreOneLineAndLeaveNoFile) {
     std::ofstream(folder / "broken.qrv", std::ios::binary) << std::string(50, 'x');
     std::ofstream(folder / "empty.qrv", std::ios::binary);
