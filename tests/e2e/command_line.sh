@@ -25,19 +25,20 @@ same_minute() { [ "$(date +%H:%M)" = "$1" ]; }
 e2e_start retiree.qrv
 e2e_menu r 1
 sleep 0.5
-# The window's client area, from the picture Ctrl+C copies (drawn at its size).
-e2e_key ctrl+c
-e2e_wait 30 sh -c 'xclip -selection clipboard -t TARGETS -o | grep -qx image/png' ||
-  e2e_fail "Ctrl+C put no picture on the clipboard"
-xclip -selection clipboard -t image/png -o >clip1.png
-size="$(identify -format %wx%h clip1.png)"
 # The heading shows the minute the window was painted in: each attempt paints
-# Report 1 anew after reading the clock, and counts only if the export is
-# drawn in that same minute.
+# Report 1 anew and copies it after reading the clock, and counts only if the
+# export is drawn in that same minute.
 for attempt in 1 2; do
   minute="$(date +%H:%M)"
   e2e_menu r 1
   sleep 0.5
+  # The window's client area, from the picture Ctrl+C copies (drawn at its size).
+  printf "%s" "--none--" | xclip -selection clipboard -i
+  e2e_key ctrl+c
+  e2e_wait 30 sh -c 'xclip -selection clipboard -t TARGETS -o | grep -qx image/png' ||
+    e2e_fail "Ctrl+C put no picture on the clipboard"
+  xclip -selection clipboard -t image/png -o >clip1.png
+  size="$(identify -format %wx%h clip1.png)"
   e2e_main_shot window1.png
   "$QV_PROGRAM" --export report1 --output export1.png --size "$size" retiree.qrv ||
     e2e_fail "--export report1 to PNG failed"
