@@ -4,6 +4,7 @@
 #include "PlanFileFixture.h"
 
 #include "plan/PosixFileLayer.h"
+#include "tests/support/FifoGuard.h"
 
 #include <atomic>
 #include <cerrno>
@@ -158,24 +159,9 @@ TEST_F(PlanFileFailureTest, FifoAndDevicesAreRefusedWithoutWaiting) {
     const std::vector<std::string> files = {fifo, path("link-to-pipe.qrv"), "/dev/null", "/dev/zero"};
     for (const std::string& file : files) {
         SCOPED_TRACE(file);
-        std::atomic<bool> done{false};
-        std::atomic<bool> unblocked{false};
-        std::thread guard([&] {
-            for (int tick = 0; tick < 200 && !done; ++tick) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (!done) {
-                unblocked = true;
-                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
-                    ::close(writer);
-                }
-            }
-        });
+        test_support::FifoGuard guard(fifo);
         expect_refused(file, "it is not a regular file");
-        done = true;
-        guard.join();
-        EXPECT_FALSE(unblocked) << "the reader waited in open() for a writer";
+        EXPECT_FALSE(guard.finish()) << "the reader waited in open() for a writer";
     }
 }
 

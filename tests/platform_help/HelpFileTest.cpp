@@ -2,6 +2,7 @@
 // the block kinds, search, and the refusal of malformed files with their line.
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpOnHelp.h"
+#include "tests/support/FifoGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -221,24 +222,9 @@ TEST_F(HelpFileLoad, AFifoOrADeviceIsRefusedWithoutWaiting) {
     for (const std::string& path : {fifo, (m_dir / "link.hlp").string(), std::string("/dev/null"),
                                     std::string("/dev/zero"), m_dir.string()}) {
         SCOPED_TRACE(path);
-        std::atomic<bool> done{false};
-        std::atomic<bool> unblocked{false};
-        std::thread guard([&] {
-            for (int tick = 0; tick < 200 && !done; ++tick) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (!done) {
-                unblocked = true;
-                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
-                    ::close(writer);
-                }
-            }
-        });
+        test_support::FifoGuard guard(fifo);
         Result<HelpFile> loaded = HelpFile::load(path);
-        done = true;
-        guard.join();
-        EXPECT_FALSE(unblocked) << "the loader waited in open() for a writer";
+        EXPECT_FALSE(guard.finish()) << "the loader waited in open() for a writer";
         ASSERT_FALSE(loaded.ok());
         EXPECT_EQ(loaded.message(), "The help file " + path + " cannot be opened: it is not a regular file.");
     }

@@ -5,6 +5,7 @@
 #include "platform/gdi/ImageDC.h"
 
 #include "platform/resources/ResourceFiles.h"
+#include "tests/support/FifoGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -123,24 +124,9 @@ TEST(ResourceFilesOnDisk, AFifoOrADeviceIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, std::string("/dev/zero"), dir.string()}) {
         SCOPED_TRACE(path);
-        std::atomic<bool> done{false};
-        std::atomic<bool> unblocked{false};
-        std::thread guard([&] {
-            for (int tick = 0; tick < 200 && !done; ++tick) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            if (!done) {
-                unblocked = true;
-                const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-                if (writer >= 0) {
-                    ::close(writer);
-                }
-            }
-        });
+        test_support::FifoGuard guard(fifo);
         Result<std::string> read = read_resource_file(path);
-        done = true;
-        guard.join();
-        EXPECT_FALSE(unblocked) << "the reader waited in open() for a writer";
+        EXPECT_FALSE(guard.finish()) << "the reader waited in open() for a writer";
         ASSERT_FALSE(read.ok());
         EXPECT_EQ(read.message(), "cannot read \"" + path + "\": it is not a regular file");
     }
