@@ -4,29 +4,11 @@
 #include "tests/support/AppFixture.h"
 
 #include "dataentry/DataEntryIds.h"
+#include "tests/support/DialogControls.h"
 
 #include <string>
 
 namespace {
-
-std::string control_text(HWND dialog, int id) {
-    char buffer[64] = {};
-    GetWindowText(GetDlgItem(dialog, id), buffer, sizeof buffer);
-    return buffer;
-}
-
-bool choose_entry(HWND dialog, int id, const std::string& text) {
-    const auto count = SendDlgItemMessage(dialog, id, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        char buffer[64] = {};
-        SendDlgItemMessage(dialog, id, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                           reinterpret_cast<LPARAM>(buffer));
-        if (text == buffer) {
-            return user_testing::choose_combo_entry(dialog, id, i);
-        }
-    }
-    return false;
-}
 
 class PlanReplaced : public AppTest {
 protected:

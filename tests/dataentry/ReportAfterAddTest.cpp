@@ -5,6 +5,7 @@
 
 #include "dataentry/DataEntryIds.h"
 #include "platform/gdi/RecordingDC.h"
+#include "tests/support/DialogControls.h"
 
 #include <algorithm>
 
@@ -18,19 +19,6 @@ bool paint_shows(QORVWINDOW& window, const std::string& name) {
     const auto texts = dc.texts();
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& t) { return t.find(name) != std::string::npos; });
-}
-
-bool choose_entry(HWND dialog, int id, const std::string& text) {
-    const auto count = SendDlgItemMessage(dialog, id, CB_GETCOUNT, 0, 0);
-    for (int i = 0; i < count; ++i) {
-        char buffer[64] = {};
-        SendDlgItemMessage(dialog, id, CB_GETLBTEXT, static_cast<WPARAM>(i),
-                           reinterpret_cast<LPARAM>(buffer));
-        if (text == buffer) {
-            return user_testing::choose_combo_entry(dialog, id, i);
-        }
-    }
-    return false;
 }
 
 } // namespace
