@@ -88,8 +88,8 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
         listed_count += listed(plan.DATALIST[k], list) ? 1 : 0;
     }
     const int per_page = l.list_page_rows > 0 ? l.list_page_rows : listed_count + 1;
-    const int first_row = l.list_page * per_page;
-    const bool footer_here = l.list_page_rows <= 0 || l.list_page + 1 >= printed_list_pages(listed_count);
+    const int first_row = l.printed_page * per_page;
+    const bool footer_here = l.list_page_rows <= 0 || l.printed_page + 1 >= printed_list_pages(listed_count);
 
     // The names share one font, smaller than the rest when the widest of
     // them would otherwise reach into the start years.

@@ -155,8 +155,9 @@ void restore_screen_layout() {
     LAYOUT.list_font_limit = Layout{}.list_font_limit;
     LAYOUT.smallest_font = Layout{}.smallest_font;
     LAYOUT.chart_marker_scale = Layout{}.chart_marker_scale;
-    LAYOUT.list_page = 0;
+    LAYOUT.printed_page = 0;
     LAYOUT.list_page_rows = 0;
+    LAYOUT.table_page_rows = 0;
 }
 
 int printed_list_pages(int rows) {
@@ -170,6 +171,51 @@ int printed_list_pages(int rows) {
     // The footer: its first line at LSY[4] + (rows + 1) LYSP, three lines.
     const int footer_end = l.LSY[4] + (last_rows + 1 + 3) * l.LYSP;
     return footer_end <= l.list_height ? pages : pages + 1;
+}
+
+namespace {
+// The item rows the last page of a table holds with the totals and the foot
+// lines under them: with n rows the file name, the last foot line, stands at
+// RSY[15] + n YSP, its cell no taller than a row.
+int table_rows_with_foot() {
+    const Layout& l = LAYOUT;
+    const int rows = (l.report_height - l.RSY[15]) / l.YSP - 1;
+    return std::clamp(rows, 0, static_cast<int>(l.table_page_rows));
+}
+} // namespace
+
+int printed_table_pages(int rows) {
+    const Layout& l = LAYOUT;
+    if (l.table_page_rows <= 0 || l.YSP <= 0) {
+        return 1;
+    }
+    const int with_foot = table_rows_with_foot();
+    if (rows <= with_foot) {
+        return 1;
+    }
+    // Full pages until what is left fits above the foot.
+    const int per_page = l.table_page_rows;
+    return 1 + (rows - with_foot + per_page - 1) / per_page;
+}
+
+TablePage printed_table_page(int rows, int page) {
+    const Layout& l = LAYOUT;
+    const int pages = printed_table_pages(rows);
+    if (pages <= 1) {
+        return TablePage{0, rows, true};
+    }
+    const int per_page = l.table_page_rows;
+    // The last page takes what the full pages leave, and one row (from the
+    // page before it) when they leave none and the foot leaves room for one.
+    const int left = rows - (pages - 1) * per_page;
+    const int last_rows = std::max(table_rows_with_foot() > 0 ? 1 : 0, left);
+    const int before_last = rows - last_rows;
+    page = std::clamp(page, 0, pages - 1);
+    if (page == pages - 1) {
+        return TablePage{before_last, last_rows, true};
+    }
+    const int first = page * per_page;
+    return TablePage{first, std::min(per_page, before_last - first), false};
 }
 
 int smallest_printed_height(int dpi) {
@@ -204,7 +250,11 @@ void scale_for_printed_page(const PrintedPage& page, ClientSize client) {
     // Rows whose cell ends inside the area: row m stands at LSY[3] + m LYSP.
     const int rows = l.LYSP > 0 ? (h - l.LSY[3]) / l.LYSP - 1 : 0;
     l.list_page_rows = static_cast<std::int16_t>(rows > 1 ? rows : 1);
-    l.list_page = 0;
+    // Report 3 and 4 the same way: item row n stands at RSY[8] + n YSP, its
+    // cell no taller than YSP.
+    const int table_rows = l.YSP > 0 ? (h - l.RSY[8]) / l.YSP - 1 : 0;
+    l.table_page_rows = static_cast<std::int16_t>(table_rows > 1 ? table_rows : 1);
+    l.printed_page = 0;
 }
 
 void reset_layout() {

@@ -97,11 +97,13 @@ struct Layout {
     // printer shows the "." of the expenses as plainly as the "+" of the
     // incomes.
     std::int16_t chart_marker_scale = 1;
-    // A list too long for one printed page goes on over further pages, each
-    // with its heading: the page drawn now (from 0), and how many rows a
-    // page holds (0 on the screen: no limit).
-    std::int16_t list_page = 0;
+    // A list or a table report too long for one printed page goes on over
+    // further pages, each with its heading: the page drawn now (from 0), and
+    // how many rows a page of a list and of Report 3 or 4 holds (0 on the
+    // screen: no limit).
+    std::int16_t printed_page = 0;
     std::int16_t list_page_rows = 0;
+    std::int16_t table_page_rows = 0;
 
     // Sizes and flags.
     std::int16_t MSX = 0;
@@ -170,6 +172,22 @@ int smallest_printed_height(int dpi);
 // the page: its rows, list_page_rows a page, and its footer lines (on the
 // last page, or on one of their own when they do not fit under the rows).
 int printed_list_pages(int rows);
+
+// The item rows of Report 3 or 4 on one printed page: the first of them (from
+// 0), how many, and whether the page is the table's last, which ends with
+// the totals, the net monthly amount and the foot lines.
+struct TablePage {
+    int first = 0;
+    int rows = 0;
+    bool last = true;
+};
+// The printed pages a table of rows item rows takes with the layout scaled
+// for the page: full pages of table_page_rows rows, then a last page whose
+// rows leave room for the totals and the foot lines. The last page holds at
+// least one item row, so the totals never stand alone. On the screen one page
+// holds every row.
+int printed_table_pages(int rows);
+TablePage printed_table_page(int rows, int page);
 
 // Back to the start-up state: every scaled value 0, no scaling done, auto
 // scaling on.

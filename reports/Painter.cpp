@@ -58,7 +58,10 @@ bool PAINT(HDC paint_dc, const PaintParams& params) {
 }
 
 int printed_page_count(HDC dc, const PaintParams& params) {
-    if (!view_drawable() || VIEW.REPORTSELECTED < 5 || VIEW.REPORTSELECTED > 7) {
+    const View view = static_cast<View>(VIEW.REPORTSELECTED);
+    const bool table = view == View::Report3 || view == View::Report4;
+    const bool list = view == View::ListIncomes || view == View::ListExpenses || view == View::ListAll;
+    if (!view_drawable() || (!table && !list)) {
         return 1;
     }
     if (!LAYOUT.SCALINGDONE) {
@@ -67,15 +70,19 @@ int printed_page_count(HDC dc, const PaintParams& params) {
     scale_for_printed_page(
         PrintedPage{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, LOGPIXELSY)},
         params.client);
-    const WorkingPlan& plan = working_plan();
-    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
-    int rows = 0;
-    for (int k = 1; k <= count; ++k) {
-        const bool income = plan.DATALIST[k].IN_EXCODE != 0;
-        const View list = static_cast<View>(VIEW.REPORTSELECTED);
-        rows += (list == View::ListAll || (list == View::ListIncomes) == income) ? 1 : 0;
+    int pages = 1;
+    if (table) {
+        pages = printed_table_pages(table_report_rows(view == View::Report3));
+    } else {
+        const WorkingPlan& plan = working_plan();
+        const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
+        int rows = 0;
+        for (int k = 1; k <= count; ++k) {
+            const bool income = plan.DATALIST[k].IN_EXCODE != 0;
+            rows += (view == View::ListAll || (view == View::ListIncomes) == income) ? 1 : 0;
+        }
+        pages = printed_list_pages(rows);
     }
-    const int pages = printed_list_pages(rows);
     restore_screen_layout();
     return pages;
 }
@@ -94,8 +101,14 @@ bool draw_printed_page(HDC dc, const PaintParams& params, int page) {
         scale_for_printed_page(PrintedPage{GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES),
                                            GetDeviceCaps(dc, LOGPIXELSY)},
                                params.client);
-        LAYOUT.list_page = static_cast<std::int16_t>(page);
+        LAYOUT.printed_page = static_cast<std::int16_t>(page);
+        // The views end in the colour of their last text (the title's red):
+        // the page leaves the text colour as it found it, so that every page
+        // of a job starts as its first did.
+        const COLORREF found = SetTextColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, found);
         OUTPUT(dc, params);
+        SetTextColor(dc, found);
     }
     restore_screen_layout();
     return true;

@@ -31,6 +31,7 @@ void OUTPUT(HDC dc, const PaintParams& params);
 // Without a projection and with a report (or nothing) selected it draws
 // nothing and answers false.
 bool draw_printed_page(HDC dc, const PaintParams& params, int page = 0);
-// The pages File, Print's page takes on dc: 1, or more for an item list too
-// long for one page (each further page goes on with the list).
+// The pages File, Print's page takes on dc: 1, or more for an item list or a
+// table report (3 or 4) too long for one page (each further page goes on
+// with the list or the table under the same heading).
 int printed_page_count(HDC dc, const PaintParams& params);

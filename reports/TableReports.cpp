@@ -11,6 +11,22 @@
 
 #include <algorithm>
 
+namespace {
+bool in_table(const QRVREC& item, bool incomes) {
+    return (item.IN_EXCODE != 0) == incomes && !is_deleted_exact(item);
+}
+} // namespace
+
+int table_report_rows(bool incomes) {
+    const WorkingPlan& plan = working_plan();
+    const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
+    int rows = 0;
+    for (int k = 1; k <= count; ++k) {
+        rows += in_table(plan.DATALIST[k], incomes) ? 1 : 0;
+    }
+    return rows;
+}
+
 void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_view filename) {
     const Layout& l = LAYOUT;
     const ProjectionResults& r = projection_results();
@@ -22,9 +38,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     const auto rule = [&](int y) { Rectangle(dc, l.RSX[12], y, l.RSX[26], y + 1); };
 
     const int count = plan.SESSIONCOUNT < MAXFILESIZE ? plan.SESSIONCOUNT : MAXFILESIZE;
-    const auto taken = [&](const QRVREC& item) {
-        return (item.IN_EXCODE != 0) == incomes && !is_deleted_exact(item);
-    };
+    const auto taken = [&](const QRVREC& item) { return in_table(item, incomes); };
     const char* first_label = incomes ? "Total Income:" : "Total Expenses:";
     const char* second_label = incomes ? "Total Expenses:" : "Total Incomes:";
 
@@ -98,15 +112,24 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
         SelectObject(dc, held);
     };
 
+    // On a printed page only the rows of this page; the totals, the net and
+    // the foot lines follow the table's last row, on its last page.
+    const TablePage page = printed_table_page(table_report_rows(incomes), l.printed_page);
+
     draw_text(dc, l.RSX[25], l.RSY[5], "Age  ==>");
     draw_text(dc, l.RSX[25], l.RSY[6], "Year ==>");
     draw_label(l.RSY[7], incomes ? "Incomes:" : "Expenses:");
     rule(l.RSY[11]);
 
     int n = 0;
+    int row = 0;
     for (int k = 1; k <= count; ++k) {
         const QRVREC& item = plan.DATALIST[k];
         if (!taken(item)) {
+            continue;
+        }
+        ++row;
+        if (row <= page.first || row > page.first + page.rows) {
             continue;
         }
         ++n;
@@ -122,15 +145,17 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
 
     set_color(dc, COLOR_BLACK);
     for (int c = 0; c < 10; ++c) {
-        draw_real_int(dc, first_total[first + c], column_x(c), l.RSY[9] + d);
-        draw_real_int(dc, second_total[first + c], column_x(c), l.RSY[10] + d);
+        if (page.last) {
+            draw_real_int(dc, first_total[first + c], column_x(c), l.RSY[9] + d);
+            draw_real_int(dc, second_total[first + c], column_x(c), l.RSY[10] + d);
+        }
         set_color(dc, COLOR_BLACK);
         draw_int(dc, labels.year, column_x(c), l.RSY[6]);
         draw_int(dc, labels.age, column_x(c), l.RSY[5]);
         ++labels.year;
         ++labels.age;
     }
-    for (int c = 0; c < 10; ++c) {
+    for (int c = 0; c < 10 && page.last; ++c) {
         set_color(dc, COLOR_BLACK);
         if (r.DIFF[first + c] < 0) {
             set_color(dc, COLOR_RED);
@@ -139,20 +164,24 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
     }
 
     set_color(dc, COLOR_BLACK);
-    draw_label(l.RSY[9] + d, first_label);
-    draw_label(l.RSY[10] + d, second_label);
-    draw_label(l.RSY[12] + d, "Net Monthly Amt:");
-    rule(l.RSY[13] + d);
-    rule(l.RSY[14] + d);
+    if (page.last) {
+        draw_label(l.RSY[9] + d, first_label);
+        draw_label(l.RSY[10] + d, second_label);
+        draw_label(l.RSY[12] + d, "Net Monthly Amt:");
+        rule(l.RSY[13] + d);
+        rule(l.RSY[14] + d);
+    }
     if (label_font != nullptr) {
         DeleteObject(label_font);
     }
 
     release_painter_font(dc);
     NAMEAGE(dc);
-    draw_text(dc, l.RSX[12], l.RSY[16] + d, "Note: Incomes & Expenses expressed in Dollars/Month.");
-    draw_text(dc, l.RSX[12], l.RSY[15] + d, "Filename: ");
-    draw_text_within(dc, l.RSX[13], l.RSY[15] + d, filename, l.report_width - TEXT_GAP, true);
+    if (page.last) {
+        draw_text(dc, l.RSX[12], l.RSY[16] + d, "Note: Incomes & Expenses expressed in Dollars/Month.");
+        draw_text(dc, l.RSX[12], l.RSY[15] + d, "Filename: ");
+        draw_text_within(dc, l.RSX[13], l.RSY[15] + d, filename, l.report_width - TEXT_GAP, true);
+    }
 
     TITLE(dc,
           incomes ? "Ten Year Retirement Analysis - Report 3" : "Ten Year Retirement Analysis - Report 4");

@@ -24,6 +24,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -309,9 +310,9 @@ TEST_F(ExportTest, TheDecadeMovesTheTablesTenYears) {
     }
 }
 
-// A list longer than a page goes on over further pages, as File, Print
-// prints it, so the last item is on paper too.
-TEST_F(ExportTest, APdfOfALongListHoldsEveryPage) {
+// A list or a table report longer than a page goes on over further pages,
+// as File, Print prints it, so the last item is on paper too, once.
+TEST_F(ExportTest, APdfOfALongListOrTableHoldsEveryPage) {
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
@@ -331,16 +332,26 @@ TEST_F(ExportTest, APdfOfALongListHoldsEveryPage) {
     p.SESSIONCOUNT = 60;
     plan = plans / "long_list.qrv";
     ASSERT_TRUE(WRITEFILE(p, plan.string()).ok());
-    ASSERT_EQ(run_export("all", "all.pdf").status, 0);
-    ASSERT_EQ(std::system(("pdftotext -layout " + quote((folder / "all.pdf").string()) + " " +
-                           quote((folder / "all.txt").string()))
-                              .c_str()),
-              0);
-    const std::string text = read(folder / "all.txt");
-    for (const char* name : {"Item 1 ", "Item 30 ", "Item 60 "}) {
-        EXPECT_NE(text.find(name), std::string::npos) << name;
+    // The items each view shows: all, the incomes (odd slots), the expenses.
+    for (const auto& [view, shown] :
+         {std::pair<std::string, int>{"all", -1}, {"report3", 1}, {"report4", 0}}) {
+        SCOPED_TRACE(view);
+        ASSERT_EQ(run_export(view, view + ".pdf").status, 0);
+        ASSERT_EQ(std::system(("pdftotext -layout " + quote((folder / (view + ".pdf")).string()) + " " +
+                               quote((folder / (view + ".txt")).string()))
+                                  .c_str()),
+                  0);
+        const std::string text = read(folder / (view + ".txt"));
+        for (int slot = 1; slot <= 60; ++slot) {
+            const std::string name = "Item " + std::to_string(slot) + " ";
+            std::size_t times = 0;
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                ++times;
+            }
+            EXPECT_EQ(times, shown < 0 || slot % 2 == shown ? 1u : 0u) << name;
+        }
+        EXPECT_NE(text.find('\f'), text.rfind('\f')) << "one page only";
     }
-    EXPECT_NE(text.find('\f'), text.rfind('\f')) << "one page only";
 }
 
 TEST_F(ExportTest, ErrorsAreOneLineAndLeaveNoFile) {

@@ -15,6 +15,7 @@
 #include "tests/support/MainWindowSetup.h"
 
 #include <cstring>
+#include <vector>
 
 using namespace printing_test;
 namespace ut = user_testing;
@@ -211,12 +212,13 @@ TEST_F(AppPrintTest, EveryViewFillsTheLandscapePageInsideItsBorderWithNoTextBelo
     EXPECT_TRUE(m_script.shown().empty());
 }
 
-TEST_F(AppPrintTest, ALongListGoesOnOverFurtherPagesWithNothingCut) {
+TEST_F(AppPrintTest, ALongListOrTableGoesOnOverFurtherPagesWithNothingCut) {
     if (!have_pdftotext()) {
         GTEST_SKIP() << "pdftotext is not installed";
     }
     load_sample_plan();
-    // 60 items: more than one landscape page holds (26 rows).
+    // 60 items, 40 incomes and 20 expenses: more than one landscape page
+    // holds (26 rows of a list, 21 of a table).
     WorkingPlan& plan = working_plan();
     for (int slot = 1; slot <= 60; ++slot) {
         QRVREC& record = plan.DATALIST[slot];
@@ -232,32 +234,68 @@ TEST_F(AppPrintTest, ALongListGoesOnOverFurtherPagesWithNothingCut) {
     plan.SESSIONCOUNT = 60;
     window->CALCULATE();
     ut::process_events();
-    print_view(CM_LISTALL, "Qorvane.pdf");
-    EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
-    std::string info;
-    ASSERT_TRUE(run_command("pdfinfo '" + (m_folder / "Qorvane.pdf").string() + "'", info));
-    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
-    for (int page = 1; page <= 3; ++page) {
-        SCOPED_TRACE(page);
-        std::string text;
-        ASSERT_TRUE(run_command("pdftotext -layout -f " + std::to_string(page) + " -l " +
-                                    std::to_string(page) + " '" + (m_folder / "Qorvane.pdf").string() + "' -",
-                                text));
-        // Each page has the heading; the footer comes once, at the end.
-        EXPECT_NE(text.find("Start Year"), std::string::npos) << text;
-        EXPECT_EQ(text.find("Number of Income/Expense Items") != std::string::npos, page == 3) << text;
-        for (int slot = 1; slot <= 60; ++slot) {
-            char name[32];
-            std::snprintf(name, sizeof name, "Item %02d", slot);
-            const bool on_this_page = (slot - 1) / 26 + 1 == page;
-            EXPECT_EQ(text.find(name) != std::string::npos, on_this_page) << name;
+    struct LongView {
+        int command;
+        const char* file;
+        const char* heading;   // on every page
+        const char* foot;      // on the last page only
+        int shown;             // the items shown: -1 all, 1 the incomes, 0 the expenses
+        std::vector<int> rows; // on each page
+    };
+    const LongView views[] = {
+        {CM_LISTALL, "Qorvane.pdf", "Start Year", "Number of Income/Expense Items", -1, {26, 26, 8}},
+        // 40 rows: 21 a page, 14 above the totals; the totals keep a row.
+        {CM_REPORT3, "Qorvane-2.pdf", "Year ==>", "Total Income:", 1, {21, 18, 1}},
+        {CM_REPORT4, "Qorvane-3.pdf", "Year ==>", "Total Expenses:", 0, {19, 1}},
+    };
+    for (const LongView& v : views) {
+        SCOPED_TRACE(v.file);
+        print_view(v.command, v.file);
+        EXPECT_TRUE(m_script.shown().empty()) << m_script.last().text;
+        const std::filesystem::path pdf = m_folder / v.file;
+        const int pages = static_cast<int>(v.rows.size());
+        std::string info;
+        ASSERT_TRUE(run_command("pdfinfo '" + pdf.string() + "'", info));
+        EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+        // The page each item shown stands on, by its row.
+        std::vector<int> page_of(61, 0);
+        for (int slot = 1, row = 0; slot <= 60; ++slot) {
+            const bool income = slot % 3 != 0;
+            if (v.shown >= 0 && income != (v.shown == 1)) {
+                continue;
+            }
+            int page = 1;
+            int end = v.rows[0];
+            while (row >= end && page < pages) {
+                end += v.rows[static_cast<std::size_t>(page)];
+                ++page;
+            }
+            page_of[static_cast<std::size_t>(slot)] = page;
+            ++row;
         }
-    }
-    PageWords words = page_words(m_folder / "Qorvane.pdf", 36);
-    EXPECT_TRUE(words.inside) << words.outside;
-    if (const char* keep = std::getenv("QV_KEEP_PRINTS")) {
-        std::filesystem::copy_file(m_folder / "Qorvane.pdf", std::filesystem::path(keep) / "long-list.pdf",
-                                   std::filesystem::copy_options::overwrite_existing);
+        for (int page = 1; page <= pages; ++page) {
+            SCOPED_TRACE(page);
+            std::string text;
+            ASSERT_TRUE(run_command("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                        std::to_string(page) + " '" + pdf.string() + "' -",
+                                    text));
+            // Each page has the heading; the footer comes once, at the end.
+            EXPECT_NE(text.find(v.heading), std::string::npos) << text;
+            EXPECT_EQ(text.find(v.foot) != std::string::npos, page == pages) << text;
+            for (int slot = 1; slot <= 60; ++slot) {
+                char name[32];
+                std::snprintf(name, sizeof name, "Item %02d", slot);
+                EXPECT_EQ(text.find(name) != std::string::npos,
+                          page_of[static_cast<std::size_t>(slot)] == page)
+                    << name;
+            }
+        }
+        PageWords words = page_words(pdf, 36);
+        EXPECT_TRUE(words.inside) << words.outside;
+        if (const char* keep = std::getenv("QV_KEEP_PRINTS")) {
+            std::filesystem::copy_file(pdf, std::filesystem::path(keep) / (std::string("long-") + v.file),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -396,5 +398,65 @@ TEST_F(LayoutTest, APrintedPageIsFilledWithFontsAtItsScaleAndNeverBelowNinePoint
         EXPECT_EQ(LAYOUT.smallest_font, 0);
         EXPECT_EQ(LAYOUT.list_font_limit, 33);
         EXPECT_EQ(LAYOUT.chart_marker_scale, 1);
+    }
+}
+
+// Reports 3 and 4 on paper: full pages, then a last page whose rows leave room
+// for the totals and the foot lines under them, with one row at least; every
+// row on one page only; on the screen one page holds them all.
+TEST_F(LayoutTest, APrintedTableGoesOnOverFullPagesAndEndsWithARowAndItsTotals) {
+    scale_window(640, 480);
+    EXPECT_EQ(printed_table_pages(100), 1);
+    const TablePage screen = printed_table_page(100, 0);
+    EXPECT_EQ(screen.first, 0);
+    EXPECT_EQ(screen.rows, 100);
+    EXPECT_TRUE(screen.last);
+
+    // Letter across at 300 dpi: rows at 563 + n x 75 to 2250, so 21 a page;
+    // the file name at 1097 + n x 75 leaves room for 14 rows above the totals.
+    struct Split {
+        int rows;
+        std::vector<int> pages;
+    };
+    const Split splits[] = {{0, {0}},       {14, {14}},        {15, {14, 1}},     {21, {20, 1}},
+                            {35, {21, 14}}, {36, {21, 14, 1}}, {50, {21, 21, 8}}, {56, {21, 21, 14}}};
+    scale_for_printed_page(PrintedPage{3000, 2250, 300}, m_window);
+    EXPECT_EQ(LAYOUT.table_page_rows, 21);
+    for (const Split& s : splits) {
+        SCOPED_TRACE(s.rows);
+        std::vector<int> pages;
+        for (int page = 0; page < printed_table_pages(s.rows); ++page) {
+            pages.push_back(printed_table_page(s.rows, page).rows);
+        }
+        EXPECT_EQ(pages, s.pages);
+    }
+    restore_screen_layout();
+    EXPECT_EQ(LAYOUT.table_page_rows, 0);
+
+    // On every page: the rows follow each other, none drawn below the page's
+    // foot, the totals and foot lines only on the last page and inside it.
+    for (const PrintedPage& paper : {PrintedPage{3000, 2250, 300}, PrintedPage{2250, 3000, 300},
+                                     PrintedPage{3291, 2330, 300}, PrintedPage{320, 240, 72}}) {
+        scale_for_printed_page(paper, m_window);
+        const Layout& l = LAYOUT;
+        for (int rows = 0; rows <= 150; ++rows) {
+            SCOPED_TRACE(std::to_string(paper.width) + " x " + std::to_string(paper.height) + ", " +
+                         std::to_string(rows) + " rows");
+            const int pages = printed_table_pages(rows);
+            int next = 0;
+            for (int page = 0; page < pages; ++page) {
+                const TablePage p = printed_table_page(rows, page);
+                EXPECT_EQ(p.first, next);
+                EXPECT_EQ(p.last, page == pages - 1);
+                EXPECT_GE(p.rows, rows > 0 ? 1 : 0);
+                EXPECT_LE(l.RSY[8] + (p.rows + 1) * l.YSP, l.report_height);
+                if (p.last) {
+                    EXPECT_LE(l.RSY[15] + (p.rows + 1) * l.YSP, l.report_height);
+                }
+                next += p.rows;
+            }
+            EXPECT_EQ(next, rows);
+        }
+        restore_screen_layout();
     }
 }

@@ -2,15 +2,19 @@
 // draws it, on the pages the PDF driver makes (Letter landscape, its default;
 // Letter portrait; A4): no text overlaps another text, a rule, a box edge or a
 // bar, none leaves the printable area, every list heading stands over its
-// column on every page, and no text is smaller than 9 points.
+// column on every page, and no text is smaller than 9 points; and the tables
+// of Reports 3 and 4 go on over further pages with every row once.
 #include "ViewGeometry.h"
 
 #include "drivers/common/PaperSetup.h"
 #include "platform/gdi/FontFaces.h"
 #include "reports/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -39,8 +43,16 @@ protected:
         calculate();
     }
 
-    bool m_full_tables = false;
     void check_pages(const PaperCase& c);
+
+    // The view and the ten years of Reports 2 to 4 the page shows.
+    static void show(int view, int decade) {
+        ProjectionResults& r = projection_results();
+        r.KBEGIN = static_cast<std::int16_t>(10 * decade);
+        r.YRS10 = static_cast<std::int16_t>(working_plan().YRS + r.KBEGIN);
+        r.AGERPT10 = static_cast<std::int16_t>(r.AGERPT + r.KBEGIN);
+        VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
+    }
 
     // The longest name the file dialogs hand over: 79 characters.
     PaintParams long_name_params() const {
@@ -115,11 +127,179 @@ TEST_P(PrintedGeometryTest, NothingCollidesNothingLeavesThePageAndNoTextIsBelowN
     check_pages(GetParam());
 }
 
-// Not built yet: a table report with more rows than a page holds is cut at
-// the page's foot instead of going on on a further page.
-TEST_P(PrintedGeometryTest, DISABLED_TableReportsOfAFullPlanGoOnOnFurtherPages) {
-    m_full_tables = true;
-    check_pages(GetParam());
+// A drawn label of a table row and the name it stands for: the name itself,
+// or its start and an ellipsis where the name is too wide for its room.
+bool shows_name(std::string drawn, std::string name) {
+    const auto trim = [](std::string& t) { t.erase(t.find_last_not_of(' ') + 1); };
+    trim(drawn);
+    trim(name);
+    if (drawn == name) {
+        return true;
+    }
+    const std::string ellipsis = "\x85";
+    return drawn.size() > ellipsis.size() && drawn.ends_with(ellipsis) &&
+           name.starts_with(drawn.substr(0, drawn.size() - ellipsis.size()));
+}
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string()
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Reports 3 and 4 of every plan on paper: each item row on one page only, in
+// the order of the plan; each page with the report's title, the heading lines,
+// the age and year rows and the table's caption; the totals, the net and the
+// foot lines once, after the last row, on the last page; each row whole, with
+// its ten amounts, inside the printable area.
+TEST_P(PrintedGeometryTest, TableReportsOfAFullPlanGoOnOnFurtherPages) {
+    const PaperCase& c = GetParam();
+    PaperSetup setup;
+    setup.paper = c.paper;
+    setup.orientation = c.orientation;
+    const DeviceCaps caps = setup.caps();
+    load_plan(c.plan);
+    if (c.plan < 2) {
+        // The full plan repeats five names: a number in front of each makes
+        // every row's name its own, as wide as before.
+        for (int k = 1; k <= working_plan().SESSIONCOUNT; ++k) {
+            char(&field)[NAME_FIELD_SIZE] = working_plan().DATALIST[static_cast<std::size_t>(k)].ITEMNAME;
+            char number[4];
+            std::snprintf(number, sizeof number, "%02d", k % 100);
+            set_name_text(field, std::string(number) + std::string(name_text(field).substr(2)));
+        }
+    }
+    scale_client(1024, 768);
+    for (int view = 3; view <= 4; ++view) {
+        const bool incomes = view == 3;
+        std::vector<std::string> names;
+        for (int k = 1; k <= working_plan().SESSIONCOUNT; ++k) {
+            const QRVREC& item = working_plan().DATALIST[static_cast<std::size_t>(k)];
+            if ((item.IN_EXCODE != 0) == incomes && !is_deleted_exact(item)) {
+                names.emplace_back(name_text(item.ITEMNAME));
+            }
+        }
+        const std::vector<std::string> foot = {
+            incomes ? "Total Income:" : "Total Expenses:", incomes ? "Total Expenses:" : "Total Incomes:",
+            "Net Monthly Amt:", "Note: Incomes & Expenses expressed in Dollars/Month.", "Filename:"};
+        const std::string title =
+            incomes ? "Ten Year Retirement Analysis - Report 3" : "Ten Year Retirement Analysis - Report 4";
+        for (int decade = 0; decade < 3; ++decade) {
+            show(view, decade);
+            RecordingDC probe(caps);
+            const int pages = printed_page_count(probe.dc(), long_name_params());
+            // Where the rows' captions stand on the page.
+            scale_for_printed_page(PrintedPage{caps.horzres, caps.vertres, caps.logpixelsy},
+                                   {m_client_width, m_client_height});
+            const int label_x = LAYOUT.RSX[12];
+            restore_screen_layout();
+            // Fifty rows are more than any page holds.
+            if (c.plan < 2) {
+                EXPECT_GT(pages, 1) << "view " << view;
+            }
+            std::vector<std::string> printed;
+            for (int page = 0; page < pages; ++page) {
+                const std::string where = "view " + std::to_string(view) + " decade " +
+                                          std::to_string(decade) + " page " + std::to_string(page) + " of " +
+                                          std::to_string(pages);
+                RecordingDC dc(caps);
+                ASSERT_TRUE(draw_printed_page(dc.dc(), long_name_params(), page)) << where;
+                std::vector<GdiRecord> texts = select_records(dc, [](const GdiRecord& r) {
+                    return r.kind == GdiOp::TextOut && r.text.find_first_not_of(' ') != std::string::npos;
+                });
+                const auto count_of = [&](const std::string& text) {
+                    return std::count_if(texts.begin(), texts.end(),
+                                         [&](const GdiRecord& r) { return trimmed(r.text) == text; });
+                };
+                for (const std::string& heading :
+                     {title, std::string("Report Date:"), std::string("Primary Wage Earner:"),
+                      std::string("Age  ==>"), std::string("Year ==>")}) {
+                    EXPECT_EQ(count_of(heading), 1) << where << ": \"" << heading << "\"";
+                }
+                // The age and year rows: their caption and the ten years.
+                const ProjectionResults& r = projection_results();
+                for (const auto& [caption, first] : {std::pair<std::string, int>{"Age  ==>", r.AGERPT10},
+                                                     std::pair<std::string, int>{"Year ==>", r.YRS10}}) {
+                    const auto at = std::find_if(texts.begin(), texts.end(), [&](const GdiRecord& t) {
+                        return trimmed(t.text) == caption;
+                    });
+                    ASSERT_NE(at, texts.end()) << where;
+                    std::vector<std::pair<int, std::string>> row;
+                    for (const GdiRecord& t : texts) {
+                        if (t.y == at->y && t.x > at->x) {
+                            row.emplace_back(t.x, trimmed(t.text));
+                        }
+                    }
+                    std::sort(row.begin(), row.end());
+                    ASSERT_EQ(row.size(), 10u) << where << ": " << caption;
+                    for (int col = 0; col < 10; ++col) {
+                        EXPECT_EQ(row[static_cast<std::size_t>(col)].second, std::to_string(first + col))
+                            << where << ": " << caption;
+                    }
+                }
+                // The captions in the order drawn; each row's ten amounts
+                // are drawn after its caption, on its line.
+                std::vector<std::string> captions;
+                std::vector<const GdiRecord*> caption_at;
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    if (texts[i].x != label_x) {
+                        continue;
+                    }
+                    captions.push_back(trimmed(texts[i].text));
+                    caption_at.push_back(&texts[i]);
+                }
+                ASSERT_FALSE(captions.empty()) << where;
+                EXPECT_EQ(captions.front(), incomes ? "Incomes:" : "Expenses:") << where;
+                const bool last = page == pages - 1;
+                const std::size_t foot_size = last ? foot.size() : 0;
+                ASSERT_GE(captions.size(), 1 + foot_size) << where;
+                const std::vector<std::string> foot_here(
+                    captions.end() - static_cast<std::ptrdiff_t>(foot_size), captions.end());
+                EXPECT_EQ(foot_here, last ? foot : std::vector<std::string>{}) << where;
+                const std::size_t rows_here = captions.size() - 1 - foot_size;
+                if (!names.empty() && last) {
+                    // The totals never stand alone on a page.
+                    EXPECT_GE(rows_here, 1u) << where;
+                }
+                for (std::size_t m = 1; m <= rows_here; ++m) {
+                    printed.push_back(captions[m]);
+                    const GdiRecord* caption = caption_at[m];
+                    const std::size_t i = static_cast<std::size_t>(caption - texts.data());
+                    ASSERT_LE(i + 10, texts.size() - 1) << where;
+                    for (std::size_t a = i + 1; a <= i + 10; ++a) {
+                        EXPECT_GT(texts[a].x, label_x) << where << ": row " << captions[m];
+                        EXPECT_EQ(texts[a].y, texts[i + 1].y) << where << ": row " << captions[m];
+                    }
+                    if (m > 1) {
+                        EXPECT_GT(caption->y, caption_at[m - 1]->y) << where;
+                    }
+                }
+                if (last && rows_here > 0) {
+                    EXPECT_GT(caption_at[rows_here + 1]->y, caption_at[rows_here]->y)
+                        << where << ": the totals stand above the last row";
+                }
+                // No row cut at the page's foot or drawn beyond it.
+                for (const GdiRecord& t : texts) {
+                    Box ink;
+                    Box cell;
+                    ASSERT_TRUE(text_boxes(t, ink, cell));
+                    EXPECT_TRUE(ink.left >= 0 && ink.top >= 0 && ink.right <= caps.horzres &&
+                                ink.bottom <= caps.vertres)
+                        << where << ": " << describe(ink) << " leaves the printable area " << caps.horzres
+                        << " x " << caps.vertres;
+                }
+            }
+            // Every row once, in the order of the plan.
+            ASSERT_EQ(printed.size(), names.size()) << "view " << view << " decade " << decade;
+            for (std::size_t m = 0; m < names.size(); ++m) {
+                EXPECT_TRUE(shows_name(printed[m], names[m]))
+                    << "view " << view << " decade " << decade << ": row " << m + 1 << " shows \""
+                    << printed[m] << "\", not \"" << names[m] << "\"";
+            }
+            EXPECT_EQ(std::set<std::string>(printed.begin(), printed.end()).size(), printed.size())
+                << "a row printed twice";
+        }
+    }
 }
 
 void PrintedGeometryTest::check_pages(const PaperCase& c) {
@@ -133,18 +313,9 @@ void PrintedGeometryTest::check_pages(const PaperCase& c) {
     double smallest_points = 1e9;
     std::string smallest_text;
     for (int view = 1; view <= 7; ++view) {
-        // The table reports print on one page: the fifty rows of a full
-        // plan's incomes do not fit it (see the disabled test below).
-        if ((view == 3 || view == 4) && c.plan < 2 && !m_full_tables) {
-            continue;
-        }
         const int decades = view >= 2 && view <= 4 ? 3 : 1;
         for (int decade = 0; decade < decades; ++decade) {
-            ProjectionResults& r = projection_results();
-            r.KBEGIN = static_cast<std::int16_t>(10 * decade);
-            r.YRS10 = static_cast<std::int16_t>(working_plan().YRS + r.KBEGIN);
-            r.AGERPT10 = static_cast<std::int16_t>(r.AGERPT + r.KBEGIN);
-            VIEW.REPORTSELECTED = static_cast<std::int16_t>(view);
+            show(view, decade);
             RecordingDC probe(caps);
             const int pages = printed_page_count(probe.dc(), long_name_params());
             // The rows a page of a list holds, as the page is laid out.
