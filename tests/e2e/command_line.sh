@@ -4,13 +4,14 @@
 # `--export report1` at the window's size); Ctrl+C of Report 3 puts the
 # table on the clipboard as text (the numbers in their cells, checked
 # against the exported projection) and as a picture; the printed page and
-# `--export report3 --output x.pdf` say the same; and the keys of the File
-# and Help menus do what their items do, and nothing while they are greyed.
+# `--export report3 --output x.pdf` say the same, for a full plan's pages
+# too; and the keys of the File and Help menus do what their items do, and
+# nothing while they are greyed.
 #   command_line.sh <program> <examples folder>
 source "$(dirname "$0")/e2e_lib.sh"
 export QV_PROGRAM="$1"
 examples="$2"
-e2e_begin pdftotext python3
+e2e_begin pdftotext pdfinfo python3
 # The sample plans as if made this year.
 e2e_samples "$examples"
 examples="$E2E_SAMPLES"
@@ -164,4 +165,53 @@ e2e_key ctrl+q
 status="$(e2e_wait_exit 100)" || e2e_fail "Ctrl+Q did not end the program"
 [ "$status" = 0 ] || e2e_fail "the program ended with exit code $status"
 e2e_log "Ctrl+Q ended the program"
+
+# A full plan (100 items, 50 incomes) made from the sample's records, named
+# on the command line as the first was: Ctrl+P prints Report 3 over several
+# pages, each income once, and the export's pages say the same.
+python3 - "$plan" full.qrv <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+records = [data[i:i + 34] for i in range(0, len(data), 34)]
+items, header = records[:-1], records[-1]
+incomes = [r for r in items if r[33] != 0]
+expenses = [r for r in items if r[33] == 0]
+out = b""
+for k in range(100):
+    kind, name = (incomes, "Income %02d") if k % 2 == 0 else (expenses, "Expense %02d")
+    source = kind[k // 2 % len(kind)]
+    out += (name % (k // 2 + 1)).encode().ljust(17, b"\0") + source[17:]
+open(sys.argv[2], "wb").write(out + header)
+PY
+e2e_start full.qrv
+e2e_menu r 3
+sleep 0.3
+for attempt in 1 2; do
+  minute="$(date +%H:%M)"
+  rm -f "$HOME/Documents/Qorvane.pdf"
+  e2e_key ctrl+p
+  e2e_wait 300 test -s "$HOME/Documents/Qorvane.pdf" || e2e_fail "Ctrl+P printed nothing of the full plan"
+  "$QV_PROGRAM" --export report3 --output export_full3.pdf full.qrv ||
+    e2e_fail "--export report3 of the full plan to PDF failed"
+  same_minute "$minute" && break
+done
+pdftotext -layout "$HOME/Documents/Qorvane.pdf" printed_full.txt
+pdftotext -layout export_full3.pdf exported_full.txt
+pages="$(pdfinfo "$HOME/Documents/Qorvane.pdf" | sed -n 's/^Pages: *//p')"
+[ "${pages:-0}" -ge 3 ] || e2e_fail "Report 3 of 50 incomes printed on ${pages:-no} pages"
+python3 - printed_full.txt "$pages" <<'PY' || e2e_fail "the printed Report 3 of the full plan lacks a row or repeats one"
+import sys
+pages = open(sys.argv[1], encoding="utf-8").read().split("\f")[:int(sys.argv[2])]
+for number, page in enumerate(pages, 1):
+    assert "Year ==>" in page and "Report 3" in page, "no heading on page %d" % number
+    assert ("Total Income:" in page) == (number == len(pages)), "totals on page %d" % number
+words = [line.split()[:2] for page in pages for line in page.splitlines()]
+rows = [" ".join(w) for w in words if len(w) == 2 and w[0] == "Income"]
+assert rows == ["Income %02d" % k for k in range(1, 51)], rows
+PY
+cmp -s printed_full.txt exported_full.txt ||
+  e2e_fail "the exported PDF of the full plan differs from the printed pages: $(diff printed_full.txt exported_full.txt | head -5)"
+e2e_log "Ctrl+P printed the full plan's Report 3 on $pages pages, each income once; the export says the same"
+e2e_key ctrl+q
+status="$(e2e_wait_exit 100)" || e2e_fail "Ctrl+Q did not end the program"
 echo PASS

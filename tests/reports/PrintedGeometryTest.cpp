@@ -302,6 +302,39 @@ TEST_P(PrintedGeometryTest, TableReportsOfAFullPlanGoOnOnFurtherPages) {
     }
 }
 
+// A job draws its pages on one device context: each page starts in the
+// colours its first did, whatever the page before ended with (the title's
+// red), so the headings of a further page are as black as the first's.
+TEST_F(PrintedGeometryTest, EveryPageOfAJobStartsInTheColoursOfTheFirst) {
+    load_plan(0);
+    scale_client(1024, 768);
+    PaperSetup setup;
+    const DeviceCaps caps = setup.caps();
+    for (int view : {3, 4, 5, 7}) {
+        SCOPED_TRACE(view);
+        show(view, 0);
+        RecordingDC dc(caps);
+        ASSERT_GT(printed_page_count(dc.dc(), long_name_params()), 1);
+        ASSERT_TRUE(draw_printed_page(dc.dc(), long_name_params(), 0));
+        const std::vector<GdiRecord> first = dc.records();
+        dc.clear();
+        ASSERT_TRUE(draw_printed_page(dc.dc(), long_name_params(), 1));
+        std::size_t compared = 0;
+        for (const GdiRecord& later : dc.records()) {
+            const auto same = std::find_if(first.begin(), first.end(), [&](const GdiRecord& r) {
+                return r.kind == GdiOp::TextOut && later.kind == GdiOp::TextOut && r.text == later.text &&
+                       r.y == later.y;
+            });
+            if (same != first.end()) {
+                EXPECT_EQ(later.text_color, same->text_color) << "\"" << later.text << "\"";
+                ++compared;
+            }
+        }
+        // The headings at least: the date, the titles and captions of the columns.
+        EXPECT_GE(compared, 5u);
+    }
+}
+
 void PrintedGeometryTest::check_pages(const PaperCase& c) {
     PaperSetup setup;
     setup.paper = c.paper;
