@@ -1,12 +1,12 @@
 // bench_printing.cpp - printing Report 1 and Report 3 of a full 100-item
 // plan to the PDF driver as a whole job (device context, STARTDOC, the page,
 // NEWFRAME with the spool written, ENDDOC with the file published), beside
-// a PDF writer drawing the same recorded page straight into memory.
+// Qt's PDF writer drawing the same recorded page straight into memory.
 #include "BenchFiles.h"
 #include "BenchPair.h"
 
-#include "drivers/common/PageSpool.h"
 #include "drivers/common/PaperSetup.h"
+#include "drivers/common/QtPdfReference.h"
 #include "plan/WorkingPlan.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/kernel/Kernel.h"
@@ -57,13 +57,11 @@ void register_view(int view) {
     };
     auto floor = [view](benchmark::State& state) {
         set_up(view);
-        PageSpool spool{PaperSetup{}};
         RecordingDC page(PaperSetup{}.caps());
         draw_printed_page(page.dc(), PARAMS);
-        spool.add_page(page);
         std::string pdf;
         for (auto _ : state) {
-            if (!spool.render("Qorvane", pdf)) {
+            if (!qt_pdf_of_pages({&page}, PaperSetup{}, "Qorvane", pdf)) {
                 state.SkipWithError("the PDF writer failed");
                 break;
             }

@@ -1,15 +1,9 @@
-// PageSpool.cpp - recorded pages replayed onto a PDF writer.
+// PageSpool.cpp - recorded pages kept for the document and written as PDF.
 #include "drivers/common/PageSpool.h"
 
-#include "platform/kernel/Cp1252.h"
-#include "platform/qt/GdiApplication.h"
-#include "platform/qt/QtPainterDC.h"
+#include "drivers/common/PdfWriter.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
+#include <algorithm>
 
 void PageSpool::add_page(const RecordingDC& page) {
     auto copy = std::make_unique<RecordingDC>(page.caps());
@@ -18,45 +12,18 @@ void PageSpool::add_page(const RecordingDC& page) {
 }
 
 bool PageSpool::render(std::string_view title, std::string& pdf, int first) const {
-    gdi_ensure_application();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly)) {
-        return false;
+    std::vector<const RecordingDC*> pages;
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 0)); i < m_pages.size(); ++i) {
+        pages.push_back(m_pages[i].get());
     }
-    {
-        QPdfWriter writer(&buffer);
-        QPageSize::PageSizeId id = QPageSize::Letter;
-        if (m_setup.paper == "A4") {
-            id = QPageSize::A4;
-        } else if (m_setup.paper == "Legal") {
-            id = QPageSize::Legal;
-        }
-        // The page is drawn inside the sheet's unprinted border: the origin
-        // of the recorded page is the printable area's corner.
-        const double margin = m_setup.margin_pixels() * 25.4 / m_setup.dpi;
-        writer.setPageLayout(QPageLayout(QPageSize(id),
-                                         m_setup.landscape() ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                         QMarginsF(margin, margin, margin, margin), QPageLayout::Millimeter));
-        writer.setResolution(m_setup.dpi);
-        writer.setTitle(QString::fromStdString(cp1252_to_utf8(title)));
-        writer.setCreator(QStringLiteral("Qorvane"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            return false;
-        }
-        DeviceCaps caps = m_setup.caps();
-        for (std::size_t i = static_cast<std::size_t>(first); i < m_pages.size(); ++i) {
-            if (i > static_cast<std::size_t>(first)) {
-                writer.newPage();
-            }
-            QtPainterDC dc(&painter, caps);
-            m_pages[i]->replay(dc.dc());
-        }
-        if (!painter.end()) {
-            return false;
-        }
-    }
-    pdf.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    // The recorded page's origin is the printable area's corner, inside the
+    // sheet's unprinted border.
+    const double points_per_pixel = 72.0 / m_setup.dpi;
+    PdfSheet sheet;
+    sheet.width_points = m_setup.width_points();
+    sheet.height_points = m_setup.height_points();
+    sheet.margin_points = m_setup.margin_pixels() * points_per_pixel;
+    sheet.dpi = m_setup.dpi;
+    pdf = write_pdf(pages, sheet, title);
     return true;
 }

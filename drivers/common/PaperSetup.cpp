@@ -42,6 +42,16 @@ int PaperSetup::height_pixels() const {
     return to_pixels(landscape() ? size.width() : size.height(), dpi);
 }
 
+double PaperSetup::width_points() const {
+    QSizeF size = QPageSize(page_size_id(paper)).size(QPageSize::Point);
+    return landscape() ? size.height() : size.width();
+}
+
+double PaperSetup::height_points() const {
+    QSizeF size = QPageSize(page_size_id(paper)).size(QPageSize::Point);
+    return landscape() ? size.width() : size.height();
+}
+
 int PaperSetup::margin_pixels() const {
     return to_pixels(margin_mm, dpi);
 }

@@ -23,6 +23,9 @@ struct PaperSetup {
     int width_pixels() const;
     int height_pixels() const;
     int margin_pixels() const;
+    // The sheet in its orientation, in points.
+    double width_points() const;
+    double height_points() const;
     // HORZRES and VERTRES are the printable area; PHYSICAL* the sheet.
     DeviceCaps caps() const;
 

@@ -146,15 +146,30 @@ bool DeviceContext::bit_blt(int x, int y, int width, int height, const DeviceCon
     return paint_bitmap(x, y, width, height, *source.bitmap(), origin.x, origin.y);
 }
 
+// A printer's text is measured as it is printed; a screen's and a bitmap's
+// as their pixels show it.
+const PrintedFont* DeviceContext::printed_font() const {
+    return m_caps.physicalwidth > 0 ? resolve_printed_font(m_font->logfont()) : nullptr;
+}
+
 TEXTMETRIC DeviceContext::text_metrics() const {
+    if (const PrintedFont* printed = printed_font()) {
+        return printed->info.metrics;
+    }
     return resolve_font(m_font->logfont()).metrics;
 }
 
 SIZE DeviceContext::text_extent(std::string_view text) const {
+    if (const PrintedFont* printed = printed_font()) {
+        return SIZE{printed_text_width(*printed, text), printed->info.metrics.tmHeight};
+    }
     return SIZE{font_text_width(m_font->logfont(), text), text_metrics().tmHeight};
 }
 
 std::string DeviceContext::text_face() const {
+    if (const PrintedFont* printed = printed_font()) {
+        return printed->info.family;
+    }
     return resolve_font(m_font->logfont()).family;
 }
 

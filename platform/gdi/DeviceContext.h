@@ -18,6 +18,8 @@
 #include <string>
 #include <string_view>
 
+struct PrintedFont;
+
 class DeviceContext {
 public:
     virtual ~DeviceContext();
@@ -64,7 +66,8 @@ public:
     const DeviceCaps& caps() const { return m_caps; }
     void set_caps(const DeviceCaps& caps) { m_caps = caps; }
     virtual int device_caps(int index) const { return m_caps.value(index); }
-    // Metrics of the selected font (the Qt font resolver by default).
+    // Metrics of the selected font: on a printer from the face's outlines,
+    // elsewhere from the Qt font resolver.
     virtual TEXTMETRIC text_metrics() const;
     virtual SIZE text_extent(std::string_view text) const;
     virtual std::string text_face() const;
@@ -91,6 +94,8 @@ protected:
                               int source_y) = 0;
 
 private:
+    const PrintedFont* printed_font() const;
+
     DeviceCaps m_caps;
     const GdiFont* m_font;
     const GdiBrush* m_brush;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <QStringList>
 
 #include <algorithm>
@@ -255,6 +256,7 @@ const FontResolver::Resolved& FontResolver::resolve(const LOGFONT& logfont) {
     resolved.font = font;
     resolved.info.family = QFontInfo(font).family().toStdString();
     resolved.info.pixel_size = font.pixelSize();
+    resolved.info.stretch = font.stretch() > 0 ? font.stretch() : 100;
     TEXTMETRIC& tm = resolved.info.metrics;
     tm.tmAscent = metrics.ascent();
     tm.tmDescent = metrics.descent();
@@ -275,6 +277,16 @@ ResolvedFontInfo resolve_font(const LOGFONT& logfont) {
 int font_text_width(const LOGFONT& logfont, std::string_view text) {
     const FontResolver::Resolved& resolved = FontResolver::resolve(logfont);
     return QFontMetrics(resolved.font).horizontalAdvance(FontResolver::from_cp1252(text));
+}
+
+std::string font_file_table(const LOGFONT& logfont, std::string_view tag) {
+    if (tag.size() != 4) {
+        return {};
+    }
+    const FontResolver::Resolved& resolved = FontResolver::resolve(logfont);
+    const char name[5] = {tag[0], tag[1], tag[2], tag[3], '\0'};
+    const QByteArray table = QRawFont::fromFont(resolved.font).fontTable(name);
+    return std::string(table.constData(), static_cast<std::size_t>(table.size()));
 }
 
 std::string system_family_for_face(std::string_view face) {

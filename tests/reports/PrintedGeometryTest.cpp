@@ -382,7 +382,7 @@ void PrintedGeometryTest::check_pages(const PaperCase& c) {
                     }
                     // The font's size in points: its em in device pixels at
                     // the page's pixels per inch.
-                    const double points = resolve_font(rec.font).pixel_size * 72.0 / caps.logpixelsy;
+                    const double points = measure_of(dc).font(rec).pixel_size * 72.0 / caps.logpixelsy;
                     if (points < smallest_points) {
                         smallest_points = points;
                         smallest_text = rec.text;

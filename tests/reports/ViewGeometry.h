@@ -43,22 +43,42 @@ struct ViewBoxes {
 constexpr COLORREF GEOMETRY_BAR_UP = RGB(0, 200, 0);
 constexpr COLORREF GEOMETRY_BAR_DOWN = RGB(200, 0, 0);
 
+// The measures a text was laid out in: a printer's page is measured from
+// its faces' outlines, a screen from its pixels.
+struct TextMeasure {
+    bool printed = false;
+
+    [[nodiscard]] const PrintedFont* printed_font(const GdiRecord& r) const {
+        return printed ? resolve_printed_font(r.font) : nullptr;
+    }
+    [[nodiscard]] ResolvedFontInfo font(const GdiRecord& r) const {
+        const PrintedFont* on_paper = printed_font(r);
+        return on_paper != nullptr ? on_paper->info : resolve_font(r.font);
+    }
+    [[nodiscard]] int width(const GdiRecord& r, std::string_view text) const {
+        const PrintedFont* on_paper = printed_font(r);
+        return on_paper != nullptr ? printed_text_width(*on_paper, text) : font_text_width(r.font, text);
+    }
+};
+
+inline TextMeasure measure_of(const RecordingDC& dc) {
+    return TextMeasure{dc.caps().physicalwidth > 0};
+}
+
 // A text's ink (between its first and its last character that is not a
 // blank) and its cell: with an opaque background the whole text, whose
 // blanks paint the background too; drawn transparent, its ink.
-inline bool text_boxes(const GdiRecord& r, Box& ink, Box& cell) {
+inline bool text_boxes(const GdiRecord& r, const TextMeasure& measure, Box& ink, Box& cell) {
     const std::size_t first = r.text.find_first_not_of(' ');
     if (first == std::string::npos) {
         return false;
     }
     const std::size_t last = r.text.find_last_not_of(' ');
-    const int height = resolve_font(r.font).metrics.tmHeight;
-    const int x = r.x + font_text_width(r.font, r.text.substr(0, first));
-    ink = Box{x, r.y, x + font_text_width(r.font, r.text.substr(first, last - first + 1)), r.y + height,
-              r.text};
-    cell = r.bk_mode == TRANSPARENT
-               ? ink
-               : Box{r.x, r.y, r.x + font_text_width(r.font, r.text), r.y + height, r.text};
+    const int height = measure.font(r).metrics.tmHeight;
+    const int x = r.x + measure.width(r, r.text.substr(0, first));
+    ink = Box{x, r.y, x + measure.width(r, r.text.substr(first, last - first + 1)), r.y + height, r.text};
+    cell =
+        r.bk_mode == TRANSPARENT ? ink : Box{r.x, r.y, r.x + measure.width(r, r.text), r.y + height, r.text};
     return true;
 }
 
@@ -68,11 +88,12 @@ inline bool is_mark_text(const std::string& t) {
 
 inline ViewBoxes view_boxes(const RecordingDC& dc, bool chart_marks) {
     ViewBoxes v;
+    const TextMeasure measure = measure_of(dc);
     for (const GdiRecord& r : dc.records()) {
         if (r.kind == GdiOp::TextOut) {
             Box ink;
             Box cell;
-            if (!text_boxes(r, ink, cell)) {
+            if (!text_boxes(r, measure, ink, cell)) {
                 continue;
             }
             if (chart_marks && is_mark_text(r.text)) {
