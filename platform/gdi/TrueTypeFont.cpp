@@ -138,21 +138,23 @@ std::string postscript_name_of(std::string_view name) {
     return {};
 }
 
-// The glyphs a composite glyph is built of.
-void add_components(std::string_view glyph, std::vector<std::uint16_t>& found) {
+// Where a composite glyph names the glyphs it is built of: the offsets of
+// their numbers in its data (none for a simple glyph).
+std::vector<std::size_t> component_numbers(std::string_view glyph) {
     constexpr unsigned WORDS = 0x0001;
     constexpr unsigned SCALE = 0x0008;
     constexpr unsigned MORE = 0x0020;
     constexpr unsigned XY_SCALE = 0x0040;
     constexpr unsigned TWO_BY_TWO = 0x0080;
+    std::vector<std::size_t> numbers;
     if (glyph.size() < 10 || s16(glyph, 0) >= 0) {
-        return;
+        return numbers;
     }
     std::size_t at = 10;
     unsigned flags = MORE;
     while ((flags & MORE) != 0 && at + 4 <= glyph.size()) {
         flags = u16(glyph, at);
-        found.push_back(u16(glyph, at + 2));
+        numbers.push_back(at + 2);
         at += 4 + ((flags & WORDS) != 0 ? 4 : 2);
         if ((flags & SCALE) != 0) {
             at += 2;
@@ -162,6 +164,49 @@ void add_components(std::string_view glyph, std::vector<std::uint16_t>& found) {
             at += 8;
         }
     }
+    return numbers;
+}
+
+// A character map of one segment-mapped subtable for Windows' Unicode:
+// each character of map (ascending) to its glyph.
+std::string character_map(const std::map<std::uint16_t, std::uint16_t>& map) {
+    const auto segments = static_cast<std::uint32_t>(map.size() + 1); // and the closing 0xFFFF
+    std::uint32_t power = 1;
+    std::uint32_t selector = 0;
+    while (power * 2 <= segments) {
+        power *= 2;
+        ++selector;
+    }
+    std::string table;
+    put16(table, 0); // version
+    put16(table, 1); // one subtable
+    put16(table, 3); // Windows
+    put16(table, 1); // Unicode
+    put32(table, 12);
+    put16(table, 4);
+    put16(table, 16 + 8 * segments);
+    put16(table, 0);
+    put16(table, segments * 2);
+    put16(table, power * 2);
+    put16(table, selector);
+    put16(table, segments * 2 - power * 2);
+    for (const auto& [character, glyph] : map) {
+        put16(table, character);
+    }
+    put16(table, 0xFFFF);
+    put16(table, 0); // reserved
+    for (const auto& [character, glyph] : map) {
+        put16(table, character);
+    }
+    put16(table, 0xFFFF);
+    for (const auto& [character, glyph] : map) {
+        put16(table, static_cast<std::uint16_t>(glyph - character));
+    }
+    put16(table, 1);
+    for (std::uint32_t i = 0; i < segments; ++i) {
+        put16(table, 0);
+    }
+    return table;
 }
 
 } // namespace
@@ -172,7 +217,6 @@ std::optional<TrueTypeFont> TrueTypeFont::read(const TableSource& tables) {
     font.m_hhea = tables("hhea");
     font.m_maxp = tables("maxp");
     font.m_hmtx = tables("hmtx");
-    font.m_cmap = tables("cmap");
     font.m_glyf = tables("glyf");
     const std::string loca = tables("loca");
     if (font.m_head.size() < 54 || font.m_hhea.size() < 36 || font.m_maxp.size() < 6 || font.m_glyf.empty() ||
@@ -219,7 +263,8 @@ std::optional<TrueTypeFont> TrueTypeFont::read(const TableSource& tables) {
         font.m_postscript_name = "Font";
     }
 
-    const std::string_view map = unicode_map(font.m_cmap);
+    const std::string cmap = tables("cmap");
+    const std::string_view map = unicode_map(cmap);
     const unsigned metrics = std::max(1u, static_cast<unsigned>(u16(font.m_hhea, 34)));
     for (unsigned code = 0; code < 256; ++code) {
         const std::uint16_t character = character_of(code);
@@ -237,8 +282,15 @@ std::optional<TrueTypeFont> TrueTypeFont::read(const TableSource& tables) {
 
 std::string TrueTypeFont::subset(const std::array<bool, 256>& used) const {
     const std::size_t glyphs = m_loca.size() - 1;
+    const auto data_of = [&](std::size_t glyph) {
+        const std::uint32_t from = m_loca[glyph];
+        const std::uint32_t to = std::max(from, m_loca[glyph + 1]);
+        return std::string_view(m_glyf).substr(from, to - from);
+    };
+    // The glyphs kept: the missing-character glyph, those of the characters
+    // used, and those they are built of; numbered anew in their old order.
     std::vector<bool> keep(glyphs, false);
-    std::vector<std::uint16_t> pending{0}; // the missing-character glyph stays
+    std::vector<std::uint16_t> pending{0};
     for (unsigned code = 0; code < 256; ++code) {
         if (used[code] && m_glyphs[code] != 0) {
             pending.push_back(m_glyphs[code]);
@@ -251,23 +303,54 @@ std::string TrueTypeFont::subset(const std::array<bool, 256>& used) const {
             continue;
         }
         keep[glyph] = true;
-        const std::uint32_t from = m_loca[glyph];
-        const std::uint32_t to = std::max(from, m_loca[glyph + 1u]);
-        add_components(std::string_view(m_glyf).substr(from, to - from), pending);
-    }
-
-    std::string glyf;
-    std::string loca;
-    for (std::size_t g = 0; g < glyphs; ++g) {
-        put32(loca, static_cast<std::uint32_t>(glyf.size()));
-        if (keep[g]) {
-            const std::uint32_t from = m_loca[g];
-            const std::uint32_t to = std::max(from, m_loca[g + 1]);
-            glyf.append(m_glyf, from, to - from);
-            glyf.append((4 - glyf.size() % 4) % 4, '\0');
+        const std::string_view data = data_of(glyph);
+        for (std::size_t at : component_numbers(data)) {
+            pending.push_back(u16(data, at));
         }
     }
+    std::vector<std::uint16_t> renumbered(glyphs, 0);
+    std::vector<std::size_t> kept;
+    for (std::size_t g = 0; g < glyphs; ++g) {
+        if (keep[g]) {
+            renumbered[g] = static_cast<std::uint16_t>(kept.size());
+            kept.push_back(g);
+        }
+    }
+
+    const std::size_t metrics = std::max<std::size_t>(1, u16(m_hhea, 34));
+    std::string glyf;
+    std::string loca;
+    std::string hmtx;
+    for (std::size_t g : kept) {
+        put32(loca, static_cast<std::uint32_t>(glyf.size()));
+        std::string data(data_of(g));
+        for (std::size_t at : component_numbers(data)) {
+            const std::uint16_t old = u16(data, at);
+            const std::uint16_t now = old < glyphs ? renumbered[old] : 0;
+            data[at] = static_cast<char>(now >> 8);
+            data[at + 1] = static_cast<char>(now & 0xFF);
+        }
+        glyf += data;
+        glyf.append((4 - glyf.size() % 4) % 4, '\0');
+        const std::size_t entry = std::min(g, metrics - 1);
+        put16(hmtx, u16(m_hmtx, 4 * entry));
+        put16(hmtx, u16(m_hmtx, g < metrics ? 4 * g + 2 : 4 * metrics + 2 * (g - metrics)));
+    }
     put32(loca, static_cast<std::uint32_t>(glyf.size()));
+    std::map<std::uint16_t, std::uint16_t> characters;
+    for (unsigned code = 0; code < 256; ++code) {
+        if (used[code] && m_glyphs[code] != 0) {
+            characters[character_of(code)] = renumbered[m_glyphs[code]];
+        }
+    }
+    const std::string cmap = character_map(characters);
+    const auto count_of_glyphs = static_cast<std::uint16_t>(kept.size());
+    std::string hhea = m_hhea;
+    hhea[34] = static_cast<char>(count_of_glyphs >> 8);
+    hhea[35] = static_cast<char>(count_of_glyphs & 0xFF);
+    std::string maxp = m_maxp;
+    maxp[4] = static_cast<char>(count_of_glyphs >> 8);
+    maxp[5] = static_cast<char>(count_of_glyphs & 0xFF);
 
     std::string head = m_head;
     set32(head, 8, 0); // the whole file's check sum, set below
@@ -275,10 +358,10 @@ std::string TrueTypeFont::subset(const std::array<bool, 256>& used) const {
     head[51] = 1;
 
     // Tables in the order of their tags, as the file format wants them.
-    std::map<std::string, const std::string*> order{{"OS/2", &m_os2},  {"cmap", &m_cmap}, {"cvt ", &m_cvt},
-                                                    {"fpgm", &m_fpgm}, {"glyf", &glyf},   {"head", &head},
-                                                    {"hhea", &m_hhea}, {"hmtx", &m_hmtx}, {"loca", &loca},
-                                                    {"maxp", &m_maxp}, {"prep", &m_prep}};
+    std::map<std::string, const std::string*> order{{"OS/2", &m_os2},  {"cmap", &cmap},  {"cvt ", &m_cvt},
+                                                    {"fpgm", &m_fpgm}, {"glyf", &glyf},  {"head", &head},
+                                                    {"hhea", &hhea},   {"hmtx", &hmtx},  {"loca", &loca},
+                                                    {"maxp", &maxp},   {"prep", &m_prep}};
     std::erase_if(order, [](const auto& entry) { return entry.second->empty(); });
     const auto count = static_cast<std::uint32_t>(order.size());
     std::uint32_t power = 1;

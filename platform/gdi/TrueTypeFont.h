@@ -42,8 +42,8 @@ public:
     bool fixed_pitch() const { return m_fixed_pitch; }
 
     // The font file with the glyphs of the used characters only (and those
-    // they are built of); the others are left empty, so every glyph keeps
-    // its number.
+    // they are built of), numbered anew, and a character map of just those
+    // characters.
     std::string subset(const std::array<bool, 256>& used) const;
 
 private:
@@ -53,7 +53,7 @@ private:
                                 m_units_per_em);
     }
 
-    std::string m_head, m_hhea, m_maxp, m_hmtx, m_cmap, m_glyf, m_os2, m_cvt, m_fpgm, m_prep;
+    std::string m_head, m_hhea, m_maxp, m_hmtx, m_glyf, m_os2, m_cvt, m_fpgm, m_prep;
     std::vector<std::uint32_t> m_loca; // glyph offsets, numGlyphs + 1 of them
     std::string m_postscript_name;
     int m_units_per_em = 1000;

@@ -2,7 +2,8 @@
 // tools: text where the page put it, as wide as the page measured it, in
 // the faces it was measured in (carried along, cut to the glyphs used), with
 // its Windows-1252 characters; rectangles and lines on their pixels; and
-// the font file cut down to the glyphs in use, as a font reader reads it.
+// the font file cut down to the glyphs in use and numbered anew, as a
+// font reader reads it.
 #include "DriverTestSupport.h"
 
 #include "drivers/common/PageSpool.h"
@@ -251,10 +252,18 @@ TEST(TrueTypeSubset, KeepsTheWidthsAndOnlyTheGlyphsInUse) {
     });
     ASSERT_TRUE(again.has_value());
     for (int code = 32; code < 256; ++code) {
-        EXPECT_EQ(again->width(static_cast<unsigned char>(code)),
-                  font->width(static_cast<unsigned char>(code)))
-            << code;
+        const auto c = static_cast<unsigned char>(code);
+        EXPECT_EQ(again->width(c), used[c] ? font->width(c) : 0) << code;
+        EXPECT_EQ(again->has_glyph(c), used[c]) << code;
     }
+    // The missing-character glyph, A, e with its accent and what it is built of.
+    const auto u16 = [](const std::string& table, std::size_t at) {
+        return (static_cast<unsigned char>(table[at]) << 8) | static_cast<unsigned char>(table[at + 1]);
+    };
+    const int kept = u16(tables.at("maxp"), 4);
+    EXPECT_GE(kept, 3);
+    EXPECT_LE(kept, 6);
+    EXPECT_EQ(tables.at("hmtx").size(), 4u * static_cast<unsigned>(kept));
     // The whole file adds up as a font file's check sums must.
     std::uint32_t sum = 0;
     for (std::size_t at = 0; at + 4 <= file.size(); at += 4) {
