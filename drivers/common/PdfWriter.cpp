@@ -2,6 +2,7 @@
 #include "drivers/common/PdfWriter.h"
 
 #include "platform/gdi/FontFaces.h"
+#include "platform/gdi/LineSteps.h"
 #include "platform/gdi/TrueTypeFont.h"
 #include "platform/kernel/Cp1252.h"
 
@@ -121,7 +122,9 @@ public:
         const double scale = 72.0 / sheet.dpi;
         put_numbers(m_out, scale, 0, 0, -scale, sheet.margin_points,
                     sheet.height_points - sheet.margin_points);
-        m_out += "cm\n";
+        // Lines end square, half their width beyond their end points, as
+        // the pixels a pen puts down do.
+        m_out += "cm 2 J\n";
     }
 
     void draw(const GdiRecord& record) {
@@ -252,29 +255,13 @@ private:
         if (from_x == to_x && from_y == to_y) {
             return;
         }
-        // The last pixel the stepping reaches before the end point.
-        int dx = std::abs(to_x - from_x);
-        int dy = -std::abs(to_y - from_y);
-        const int step_x = from_x < to_x ? 1 : -1;
-        const int step_y = from_y < to_y ? 1 : -1;
-        int error = dx + dy;
-        int x = from_x;
-        int y = from_y;
-        int last_x = x;
-        int last_y = y;
-        while (x != to_x || y != to_y) {
+        // The last pixel the line puts down before its end point.
+        int last_x = from_x;
+        int last_y = from_y;
+        step_line(POINT{from_x, from_y}, POINT{to_x, to_y}, [&](int x, int y) {
             last_x = x;
             last_y = y;
-            const int doubled = 2 * error;
-            if (doubled >= dy) {
-                error += dy;
-                x += step_x;
-            }
-            if (doubled <= dx) {
-                error += dx;
-                y += step_y;
-            }
-        }
+        });
         const int offset = pen / 2;
         if (last_x == from_x && last_y == from_y) {
             fill_rect(from_x - offset, from_y - offset, pen, pen, r.pen_color);
@@ -390,7 +377,7 @@ public:
     std::string finish(int catalog, int info) {
         const std::size_t xref = m_out.size();
         m_out += "xref\n0 ";
-        put_int(m_out, static_cast<long long>(m_offsets.size() + 1));
+        put_int(m_out, static_cast<long long>(m_offsets.size()) + 1);
         m_out += "\n0000000000 65535 f \n";
         for (std::size_t offset : m_offsets) {
             char entry[24];
@@ -398,7 +385,7 @@ public:
             m_out += entry;
         }
         m_out += "trailer\n<< /Size ";
-        put_int(m_out, static_cast<long long>(m_offsets.size() + 1));
+        put_int(m_out, static_cast<long long>(m_offsets.size()) + 1);
         m_out += " /Root ";
         put_int(m_out, catalog);
         m_out += " 0 R /Info ";
@@ -608,7 +595,7 @@ std::string write_pdf(const std::vector<const RecordingDC*>& pages, const PdfShe
             out += " /XObject <<";
             for (std::size_t i = 0; i < image_objects.size(); ++i) {
                 out += " /Im";
-                put_int(out, static_cast<long long>(i + 1));
+                put_int(out, static_cast<long long>(i) + 1);
                 out += ' ';
                 put_int(out, image_objects[i]);
                 out += " 0 R";

@@ -167,16 +167,25 @@ std::vector<std::size_t> component_numbers(std::string_view glyph) {
     return numbers;
 }
 
+// The search fields a font file puts before a sorted list of count entries
+// of size bytes: the largest power of two not above count, times size; its
+// logarithm; and what is left of the list.
+void put_search_fields(std::string& out, std::uint32_t count, std::uint32_t size) {
+    std::uint32_t power = 1;
+    std::uint32_t selector = 0;
+    while (power * 2 <= count) {
+        power *= 2;
+        ++selector;
+    }
+    put16(out, power * size);
+    put16(out, selector);
+    put16(out, count * size - power * size);
+}
+
 // A character map of one segment-mapped subtable for Windows' Unicode:
 // each character of map (ascending) to its glyph.
 std::string character_map(const std::map<std::uint16_t, std::uint16_t>& map) {
     const auto segments = static_cast<std::uint32_t>(map.size() + 1); // and the closing 0xFFFF
-    std::uint32_t power = 1;
-    std::uint32_t selector = 0;
-    while (power * 2 <= segments) {
-        power *= 2;
-        ++selector;
-    }
     std::string table;
     put16(table, 0); // version
     put16(table, 1); // one subtable
@@ -187,9 +196,7 @@ std::string character_map(const std::map<std::uint16_t, std::uint16_t>& map) {
     put16(table, 16 + 8 * segments);
     put16(table, 0);
     put16(table, segments * 2);
-    put16(table, power * 2);
-    put16(table, selector);
-    put16(table, segments * 2 - power * 2);
+    put_search_fields(table, segments, 2);
     for (const auto& [character, glyph] : map) {
         put16(table, character);
     }
@@ -364,18 +371,10 @@ std::string TrueTypeFont::subset(const std::array<bool, 256>& used) const {
                                                     {"maxp", &maxp},   {"prep", &m_prep}};
     std::erase_if(order, [](const auto& entry) { return entry.second->empty(); });
     const auto count = static_cast<std::uint32_t>(order.size());
-    std::uint32_t power = 1;
-    std::uint32_t selector = 0;
-    while (power * 2 <= count) {
-        power *= 2;
-        ++selector;
-    }
     std::string file;
     put32(file, 0x00010000);
     put16(file, count);
-    put16(file, power * 16);
-    put16(file, selector);
-    put16(file, count * 16 - power * 16);
+    put_search_fields(file, count, 16);
     std::size_t offset = 12 + 16 * static_cast<std::size_t>(count);
     std::size_t head_at = 0;
     for (const auto& [tag, table] : order) {

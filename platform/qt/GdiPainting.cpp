@@ -2,6 +2,7 @@
 // classic rules with a QPainter.
 #include "platform/qt/GdiPainting.h"
 
+#include "platform/gdi/LineSteps.h"
 #include "platform/qt/FontResolver.h"
 
 #include <QFontMetrics>
@@ -70,25 +71,17 @@ void line(QPainter& painter, const DeviceContext& dc, POINT from, POINT to) {
     QColor color = to_qcolor(dc.pen().color());
     int pen = dc.pen().width();
     int offset = pen / 2;
-    // Bresenham from `from` up to, not including, `to`; pixels of one row
-    // are painted as one run.
-    int dx = std::abs(to.x - from.x);
-    int dy = -std::abs(to.y - from.y);
-    int step_x = from.x < to.x ? 1 : -1;
-    int step_y = from.y < to.y ? 1 : -1;
-    int error = dx + dy;
-    int x = from.x;
-    int y = from.y;
-    int run_start = x;
-    int run_y = y;
-    int run_end = x;
+    // Pixels of one row are painted as one run.
+    int run_start = from.x;
+    int run_y = from.y;
+    int run_end = from.x;
     auto flush = [&] {
         int left = std::min(run_start, run_end);
         int right = std::max(run_start, run_end);
         painter.fillRect(QRect(left - offset, run_y - offset, right - left + pen, pen), color);
     };
     bool have_run = false;
-    while (x != to.x || y != to.y) {
+    step_line(from, to, [&](int x, int y) {
         if (!have_run) {
             run_start = run_end = x;
             run_y = y;
@@ -100,16 +93,7 @@ void line(QPainter& painter, const DeviceContext& dc, POINT from, POINT to) {
             run_start = run_end = x;
             run_y = y;
         }
-        int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            x += step_x;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            y += step_y;
-        }
-    }
+    });
     if (have_run) {
         flush();
     }

@@ -197,7 +197,11 @@ TEST_F(PdfWriterTest, RectanglesLinesAndBuiltUpGlyphsFallOnTheirPixels) {
     EXPECT_EQ(shown.at(m + 400, m + 401), 0x0000FFu);
     EXPECT_EQ(shown.at(m + 400, m + 395), 0xFFFFFFu);
     EXPECT_EQ(shown.at(m + 400, m + 404), 0xFFFFFFu);
-    EXPECT_EQ(shown.at(m + 710, m + 400), 0xFFFFFFu);
+    // Along the line: from 2 before its start to 1 past its last pixel (699).
+    EXPECT_EQ(shown.at(m + 98, m + 400), 0x0000FFu);
+    EXPECT_EQ(shown.at(m + 700, m + 400), 0x0000FFu);
+    EXPECT_EQ(shown.at(m + 97, m + 400), 0xFFFFFFu);
+    EXPECT_EQ(shown.at(m + 701, m + 400), 0xFFFFFFu);
     // The accent stands above the letter: ink in the upper and the lower part of the cell.
     const ResolvedFontInfo info = resolve_printed_font(big)->info;
     int ink_above = 0;
