@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
-  libgl-dev
+  libgl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb openbox xdotool xclip imagemagick poppler-utils x11-utils python3 procps x11vnc xauth

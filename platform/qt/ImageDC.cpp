@@ -1,11 +1,12 @@
 // ImageDC.cpp - an image with a Qt painter device context on it.
 #include "platform/gdi/ImageDC.h"
 
+#include "platform/gdi/PngWriter.h"
+
 #include "platform/qt/GdiApplication.h"
 #include "platform/qt/GdiPainting.h"
 #include "platform/qt/QtPainterDC.h"
 
-#include <QBuffer>
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -136,13 +137,12 @@ Status ImageDC::save_png(const std::string& path) const {
 }
 
 Result<std::string> ImageDC::png_bytes() const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    // Fast compression: the file is about half again as large as with the
-    // default, and written in two thirds of the time.
-    constexpr int FAST_COMPRESSION = 70;
-    if (!buffer.open(QIODevice::WriteOnly) || !m_impl->image.save(&buffer, "PNG", FAST_COMPRESSION)) {
+    const QImage& image = m_impl->image;
+    std::optional<std::string> png = png_of_rows(image.width(), image.height(), [&](int row) {
+        return reinterpret_cast<const std::uint32_t*>(image.constScanLine(row));
+    });
+    if (!png) {
         return Result<std::string>::failure("cannot make the PNG image");
     }
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return std::move(*png);
 }
