@@ -102,8 +102,8 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-// A face the document's text uses: the logical font it was first met in
-// (to read its font file), and the characters drawn in it.
+// A face the document's text uses: its family and style, its font file, and
+// the characters drawn in it.
 struct FontUse {
     int index = 0; // the resource name is "F<index>"
     std::string family;
