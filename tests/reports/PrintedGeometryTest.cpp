@@ -282,7 +282,7 @@ TEST_P(PrintedGeometryTest, TableReportsOfAFullPlanGoOnOnFurtherPages) {
                 for (const GdiRecord& t : texts) {
                     Box ink;
                     Box cell;
-                    ASSERT_TRUE(text_boxes(t, ink, cell));
+                    ASSERT_TRUE(text_boxes(t, measure_of(dc), ink, cell));
                     EXPECT_TRUE(ink.left >= 0 && ink.top >= 0 && ink.right <= caps.horzres &&
                                 ink.bottom <= caps.vertres)
                         << where << ": " << describe(ink) << " leaves the printable area " << caps.horzres
