@@ -119,7 +119,7 @@ std::string cut_to_width(HDC dc, std::string_view text, int width, bool keep_end
     if (text_width(dc, text) <= width) {
         return std::string(text);
     }
-    const std::string ellipsis = "\x85"; // the ellipsis of Windows-1252
+    std::string ellipsis = "\x85"; // the ellipsis of Windows-1252
     std::size_t keep = text.size();
     while (keep > 0) {
         --keep;
@@ -129,7 +129,7 @@ std::string cut_to_width(HDC dc, std::string_view text, int width, bool keep_end
         } else {
             part.remove_suffix(part.size() - std::min(part.find_last_not_of(' ') + 1, part.size()));
         }
-        const std::string cut = keep_end ? ellipsis + std::string(part) : std::string(part) + ellipsis;
+        std::string cut = keep_end ? ellipsis + std::string(part) : std::string(part) + ellipsis;
         if (text_width(dc, cut) <= width) {
             return cut;
         }

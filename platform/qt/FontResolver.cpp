@@ -123,10 +123,10 @@ int size_for_cell(QFont& font, int wanted) {
     };
     // A style not measured yet starts from the cell of a usual text face,
     // about 1.13 of its size; later searches start from the style's own.
-    constexpr double k_usual_ratio = 1.13;
+    constexpr double USUAL_RATIO = 1.13;
     double& ratio = cell_ratio_of(font);
     // Where the search starts changes only how many sizes it measures.
-    int s = static_cast<int>(std::lround(wanted / (ratio > 0 ? ratio : k_usual_ratio)));
+    int s = static_cast<int>(std::lround(wanted / (ratio > 0 ? ratio : USUAL_RATIO)));
     s = std::clamp(s, lo, hi);
     // s: the smallest size whose cell reaches wanted (hi when none does).
     if (cell(s) >= wanted) {
