@@ -124,13 +124,7 @@ void draw_item_list(HDC dc, View list, std::string_view filename) {
         const LOGFONT f = list_logfont(name_height);
         name_font = CreateFontIndirect(&f);
         if (name_font != nullptr) {
-            TEXTMETRIC row_metrics;
-            TEXTMETRIC name_metrics;
-            GetTextMetrics(dc, &row_metrics);
-            HGDIOBJ held = SelectObject(dc, name_font);
-            GetTextMetrics(dc, &name_metrics);
-            SelectObject(dc, held);
-            name_drop = row_metrics.tmAscent - name_metrics.tmAscent;
+            name_drop = base_line_drop(dc, name_font);
         }
     }
     const int mark_offset = std::max(MARK_OFFSET, text_width(dc, "*") + 1);

@@ -84,6 +84,16 @@ int text_gap(HDC dc) {
     return VIEW.VIDEO ? TEXT_GAP : std::max(TEXT_GAP, GetDeviceCaps(dc, LOGPIXELSX) / 12);
 }
 
+int base_line_drop(HDC dc, HFONT font) {
+    TEXTMETRIC selected;
+    TEXTMETRIC other;
+    GetTextMetrics(dc, &selected);
+    HGDIOBJ held = SelectObject(dc, font);
+    GetTextMetrics(dc, &other);
+    SelectObject(dc, held);
+    return selected.tmAscent - other.tmAscent;
+}
+
 int draw_text_within(HDC dc, int x, int y, std::string_view text, int right, bool keep_end) {
     const int width = text_width(dc, text);
     if (x + width <= right || VIEW.NEWFONT == nullptr) {

@@ -41,6 +41,9 @@ int text_gap(HDC dc);
 // smaller font keeps letters of 9 points, and a text still too long is cut
 // with an ellipsis (at its start when keep_end, as for a file's path).
 int draw_text_within(HDC dc, int x, int y, std::string_view text, int right, bool keep_end = false);
+// How much lower than text in the selected font text in font must start to
+// stand on the same base line (the difference of their ascents).
+int base_line_drop(HDC dc, HFONT font);
 
 // Where the list headings stand: the x of "Record", of the item heading, of
 // "Start Year", "Start Amt $", "% Change" and "Years in Effect". Each stands

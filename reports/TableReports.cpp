@@ -92,13 +92,7 @@ void draw_table_report(HDC dc, ViewLabels& labels, bool incomes, std::string_vie
         label_font = CreateFontIndirect(&VIEW.FONTINFO);
         SETUPFONT(0, FW_DEMIBOLD, table_height, 0, 0, VIEW.FONTNAME);
         if (label_font != nullptr) {
-            TEXTMETRIC table_metrics;
-            TEXTMETRIC label_metrics;
-            GetTextMetrics(dc, &table_metrics);
-            HGDIOBJ held = SelectObject(dc, label_font);
-            GetTextMetrics(dc, &label_metrics);
-            SelectObject(dc, held);
-            label_drop = table_metrics.tmAscent - label_metrics.tmAscent;
+            label_drop = base_line_drop(dc, label_font);
         }
     }
     const auto draw_label = [&](int y, std::string_view text) {
