@@ -2,10 +2,11 @@
 // needs, and writing the file again with only the glyphs in use.
 #include "platform/gdi/TrueTypeFont.h"
 
+#include "platform/kernel/Cp1252.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <vector>
 
 namespace {
@@ -43,17 +44,6 @@ std::uint32_t checksum(std::string_view data) {
         sum += u32(data, at); // bytes past the end read as the zero padding
     }
     return sum;
-}
-
-// The character of each Windows-1252 byte from 0x80 to 0x9F (0 where the
-// code page has none); the other bytes are their own character.
-constexpr std::uint16_t HIGH_CONTROLS[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-std::uint16_t character_of(unsigned code) {
-    return code >= 0x80 && code < 0xA0 ? HIGH_CONTROLS[code - 0x80] : static_cast<std::uint16_t>(code);
 }
 
 // The glyph of a character in a segment-mapped (format 4) character map.
@@ -274,7 +264,8 @@ std::optional<TrueTypeFont> TrueTypeFont::read(const TableSource& tables) {
     const std::string_view map = unicode_map(cmap);
     const unsigned metrics = std::max(1u, static_cast<unsigned>(u16(font.m_hhea, 34)));
     for (unsigned code = 0; code < 256; ++code) {
-        const std::uint16_t character = character_of(code);
+        const std::uint16_t character =
+            static_cast<std::uint16_t>(cp1252_char(static_cast<unsigned char>(code)));
         std::uint16_t glyph = character == 0 || map.empty() ? 0 : glyph_in_format4(map, character);
         if (glyph >= glyphs) {
             glyph = 0;
@@ -347,7 +338,8 @@ std::string TrueTypeFont::subset(const std::array<bool, 256>& used) const {
     std::map<std::uint16_t, std::uint16_t> characters;
     for (unsigned code = 0; code < 256; ++code) {
         if (used[code] && m_glyphs[code] != 0) {
-            characters[character_of(code)] = renumbered[m_glyphs[code]];
+            characters[static_cast<std::uint16_t>(cp1252_char(static_cast<unsigned char>(code)))] =
+                renumbered[m_glyphs[code]];
         }
     }
     const std::string cmap = character_map(characters);

@@ -39,18 +39,15 @@ char to_byte(char32_t code) {
 
 } // namespace
 
+char32_t cp1252_char(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? HIGH[byte - 0x80] : byte;
+}
+
 std::string cp1252_to_utf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            out += c;
-        } else if (byte < 0xA0) {
-            append_utf8(out, HIGH[byte - 0x80]);
-        } else {
-            append_utf8(out, byte);
-        }
+        append_utf8(out, cp1252_char(static_cast<unsigned char>(c)));
     }
     return out;
 }
