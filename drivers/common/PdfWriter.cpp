@@ -70,36 +70,45 @@ void put_literal(std::string& out, std::string_view bytes) {
     out += ')';
 }
 
-// A text for the document's information as UTF-16 with its byte-order mark.
+// A text for the document's information as UTF-16 with its byte-order mark
+// (Windows-1252 has nothing beyond the first plane).
 void put_text_string(std::string& out, std::string_view cp1252) {
     static constexpr char HEX[] = "0123456789ABCDEF";
-    const std::string utf8 = cp1252_to_utf8(cp1252);
     out += "<FEFF";
-    auto put_unit = [&](unsigned unit) {
+    for (char c : cp1252) {
+        const char32_t unit = cp1252_char(static_cast<unsigned char>(c));
         for (int shift = 12; shift >= 0; shift -= 4) {
             out += HEX[(unit >> shift) & 0xF];
         }
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        auto lead = static_cast<unsigned char>(utf8[i]);
-        unsigned code = lead;
-        std::size_t length = 1;
-        if (lead >= 0xE0 && i + 2 < utf8.size()) {
-            code = ((lead & 0x0Fu) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6) |
-                   (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
-            length = 3;
-        } else if (lead >= 0xC0 && i + 1 < utf8.size()) {
-            code = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            length = 2;
-        }
-        put_unit(code); // Windows-1252 has nothing beyond the first plane
-        i += length;
     }
     out += '>';
 }
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+bool serif_family(std::string_view family) {
+    return contains(family, "Serif") || contains(family, "Times") || contains(family, "Roman");
+}
+
+// The standard face a family, weight and slant is printed in when its own
+// font file cannot be carried: "Helvetica", "Times-Bold", "Courier-Oblique" ...
+std::string standard_face(std::string_view family, int weight, bool italic) {
+    const bool bold = weight >= FW_DEMIBOLD;
+    if (serif_family(family)) {
+        if (bold) {
+            return italic ? "Times-BoldItalic" : "Times-Bold";
+        }
+        return italic ? "Times-Italic" : "Times-Roman";
+    }
+    std::string face = contains(family, "Mono") || contains(family, "Courier") ? "Courier" : "Helvetica";
+    if (bold || italic) {
+        face += '-';
+        face += bold ? "Bold" : "";
+        face += italic ? "Oblique" : "";
+    }
+    return face;
 }
 
 // A face the document's text uses: its family and style, its font file, and
@@ -116,12 +125,12 @@ struct FontUse {
 // The content stream of one page, in device pixels with y down.
 class PageContent {
 public:
-    PageContent(const PdfSheet& sheet, std::map<std::string, FontUse>& fonts,
+    PageContent(const PaperSetup& setup, std::map<std::string, FontUse>& fonts,
                 std::vector<std::unique_ptr<PixelImage>>& images)
         : m_fonts(fonts), m_images(images) {
-        const double scale = 72.0 / sheet.dpi;
-        put_numbers(m_out, scale, 0, 0, -scale, sheet.margin_points,
-                    sheet.height_points - sheet.margin_points);
+        const double scale = 72.0 / setup.dpi;
+        const double margin = setup.margin_pixels() * scale;
+        put_numbers(m_out, scale, 0, 0, -scale, margin, setup.height_points() - margin);
         // Lines end square, half their width beyond their end points, as
         // the pixels a pen puts down do.
         m_out += "cm 2 J\n";
@@ -431,7 +440,7 @@ int write_font(PdfFile& file, const FontUse& use) {
     if (font == nullptr) {
         std::string& out = file.begin(dictionary);
         out += "<< /Type /Font /Subtype /Type1 /BaseFont /";
-        out += pdf_standard_face(use.family, use.weight, use.italic);
+        out += standard_face(use.family, use.weight, use.italic);
         out += " /Encoding /WinAnsiEncoding >>";
         file.end();
         return dictionary;
@@ -469,10 +478,9 @@ int write_font(PdfFile& file, const FontUse& use) {
         file.end();
     }
     {
-        const bool serif = contains(use.family, "Serif") || contains(use.family, "Times");
         int flags = 32; // the standard Latin character set
         flags |= font->fixed_pitch() ? 1 : 0;
-        flags |= serif ? 2 : 0;
+        flags |= serif_family(use.family) ? 2 : 0;
         flags |= use.italic ? 64 : 0;
         const std::array<int, 4> box = font->bounding_box();
         std::string& out = file.begin(descriptor);
@@ -506,24 +514,7 @@ int write_font(PdfFile& file, const FontUse& use) {
 
 } // namespace
 
-std::string pdf_standard_face(std::string_view family, int weight, bool italic) {
-    const bool bold = weight >= FW_DEMIBOLD;
-    if (contains(family, "Serif") || contains(family, "Times") || contains(family, "Roman")) {
-        if (bold) {
-            return italic ? "Times-BoldItalic" : "Times-Bold";
-        }
-        return italic ? "Times-Italic" : "Times-Roman";
-    }
-    std::string face = contains(family, "Mono") || contains(family, "Courier") ? "Courier" : "Helvetica";
-    if (bold || italic) {
-        face += '-';
-        face += bold ? "Bold" : "";
-        face += italic ? "Oblique" : "";
-    }
-    return face;
-}
-
-std::string write_pdf(const std::vector<const RecordingDC*>& pages, const PdfSheet& sheet,
+std::string write_pdf(const std::vector<const RecordingDC*>& pages, const PaperSetup& setup,
                       std::string_view title) {
     PdfFile file;
     const int catalog = file.reserve();
@@ -536,7 +527,7 @@ std::string write_pdf(const std::vector<const RecordingDC*>& pages, const PdfShe
     std::vector<std::unique_ptr<PixelImage>> images;
     std::vector<int> image_objects;
     for (const RecordingDC* recorded : pages) {
-        PageContent content(sheet, fonts, images);
+        PageContent content(setup, fonts, images);
         for (const GdiRecord& record : recorded->records()) {
             content.draw(record);
         }
@@ -547,7 +538,7 @@ std::string write_pdf(const std::vector<const RecordingDC*>& pages, const PdfShe
         out += "<< /Type /Page /Parent ";
         put_int(out, tree);
         out += " 0 R /MediaBox [0 0 ";
-        put_numbers(out, sheet.width_points, sheet.height_points);
+        put_numbers(out, setup.width_points(), setup.height_points());
         out += "] /Resources ";
         put_int(out, resources);
         out += " 0 R /Contents ";
