@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <fstream>
 
 struct ImageDC::Impl {
     QImage image;
@@ -130,10 +131,15 @@ PixelImage ImageDC::to_pixels() const {
 }
 
 Status ImageDC::save_png(const std::string& path) const {
-    if (!m_impl->image.save(QString::fromStdString(path), "PNG")) {
-        return Status::failure("cannot write the image \"" + path + "\"");
+    auto png = png_bytes();
+    if (png.ok()) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(png.value().data(), static_cast<std::streamsize>(png.value().size()));
+        if (out.flush()) {
+            return Status::success();
+        }
     }
-    return Status::success();
+    return Status::failure("cannot write the image \"" + path + "\"");
 }
 
 Result<std::string> ImageDC::png_bytes() const {
