@@ -218,6 +218,46 @@ TEST_F(PdfWriterTest, RectanglesLinesAndBuiltUpGlyphsFallOnTheirPixels) {
     EXPECT_GT(ink_below, 2000) << "no letter";
 }
 
+TEST_F(PdfWriterTest, ABitmapCopiedOntoThePageAndATitleOfTheCodePageComeThrough) {
+    RecordingDC page(m_setup.caps());
+    HDC memory = CreateCompatibleDC(page.dc());
+    ASSERT_NE(memory, nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(page.dc(), 60, 40);
+    HGDIOBJ old_bitmap = SelectObject(memory, bitmap);
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+    HPEN none = CreatePen(PS_NULL, 0, 0);
+    HGDIOBJ old_brush = SelectObject(memory, white);
+    HGDIOBJ old_pen = SelectObject(memory, none);
+    Rectangle(memory, 0, 0, 60, 40);
+    SelectObject(memory, green);
+    Rectangle(memory, 20, 10, 60, 40); // the lower right part green
+    // Only the part from (10, 0), 50 x 40, lands at (500, 300).
+    ASSERT_TRUE(BitBlt(page.dc(), 500, 300, 50, 40, memory, 10, 0, SRCCOPY));
+    SelectObject(memory, old_brush);
+    SelectObject(memory, old_pen);
+    SelectObject(memory, old_bitmap);
+    DeleteObject(white);
+    DeleteObject(green);
+    DeleteObject(none);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+
+    const std::filesystem::path pdf = write(page, "Caf\xE9 \x80 plan");
+    const Rendered shown = render(pdf, m_setup.dpi);
+    ASSERT_GT(shown.width, 0);
+    const int m = m_setup.margin_pixels();
+    EXPECT_EQ(shown.at(m + 505, m + 305), 0xFFFFFFu); // source (15, 5): white
+    EXPECT_EQ(shown.at(m + 512, m + 312), 0x00A000u); // source (22, 12): green
+    EXPECT_EQ(shown.at(m + 548, m + 338), 0x00A000u); // the copy's last pixel
+    EXPECT_EQ(shown.at(m + 505, m + 312), 0xFFFFFFu); // source (15, 12): white
+    EXPECT_NE(shown.at(m + 551, m + 330), 0x00A000u); // beyond the copy
+
+    std::string info;
+    ASSERT_TRUE(run_command("pdfinfo '" + pdf.string() + "'", info));
+    EXPECT_NE(info.find("Title:           Caf\xC3\xA9 \xE2\x82\xAC plan"), std::string::npos) << info;
+}
+
 // The tables of a font file, read from its table directory.
 std::map<std::string, std::string> tables_of(const std::string& file) {
     auto u16 = [&](std::size_t at) {
